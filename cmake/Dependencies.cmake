@@ -14,4 +14,7 @@ find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 
 # Only the header: the game is loaded by a Java virtual machine and never starts one.
+find_program(JAVAC_PROGRAM javac REQUIRED)
+file(REAL_PATH "${JAVAC_PROGRAM}" javac_file)
+cmake_path(SET JAVA_HOME NORMALIZE "${javac_file}/../..")
 find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
