@@ -1,0 +1,19 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// JNI's own conversions speak a modified UTF-8 that mangles emoji and aborts on bad bytes, so texts cross as UTF-16.
+// What is not valid becomes U+FFFD.
+
+/// A null string gives "".
+std::string fromJavaString(JNIEnv* env, jstring text);
+
+/// A new local reference.
+jstring toJavaString(JNIEnv* env, std::string_view text);
+
+} // namespace engine
