@@ -2,7 +2,8 @@
 
 namespace tarv {
 
-/// The one instance of a manager, made on first use and kept for the whole run.
+/// The one instance of a manager, made on first use and kept for the whole run. Main thread only.
+/// It is never destroyed, so the managers need no order of shutdown. A constructor must not ask for its own instance.
 template <typename T>
 class Singleton
 {
