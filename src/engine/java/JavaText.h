@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// JNI's own conversions speak a modified UTF-8 that mangles emoji and aborts on bad bytes, so texts cross as UTF-16.
-// What is not valid becomes U+FFFD.
+// JNI's own conversions speak a modified UTF-8 that mangles emoji and aborts on bad bytes, so texts cross as bytes.
+// What is not valid text is replaced.
 
 /// A null string gives "".
 std::string fromJavaString(JNIEnv* env, jstring text);

@@ -41,6 +41,7 @@ public:
 
 private:
     bool load();
+    void recover();
     bool setDamagedFileAside();
     bool writeChanges();
     void complain(std::string problem);
