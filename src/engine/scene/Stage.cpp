@@ -1,0 +1,133 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/actions/ActionRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/View.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene* Stage::scene() const
+{
+    return m_scene;
+}
+
+void Stage::replaceScene(Scene* scene)
+{
+    if (!m_stack.empty())
+        retire(m_stack.size() - 1, m_stack.size());
+    pushScene(scene);
+}
+
+void Stage::pushScene(Scene* scene)
+{
+    m_stack.emplace_back(scene);
+}
+
+void Stage::popScene()
+{
+    if (m_stack.size() > 1)
+        retire(m_stack.size() - 1, m_stack.size());
+}
+
+void Stage::popToRootScene()
+{
+    if (m_stack.size() > 1)
+        retire(1, m_stack.size());
+}
+
+void Stage::dropCoveredScenes()
+{
+    if (m_stack.size() > 1)
+        retire(0, m_stack.size() - 1);
+}
+
+void Stage::touch(TouchPhase phase, Vec2 pixel, int id)
+{
+    if (phase != TouchPhase::Began && std::ranges::find(m_fingers, id, &Touch::id) == m_fingers.end())
+        return;
+    const Touch touch = track(phase, view().toWorld(pixel), id);
+    // A copy, since a listener may replace itself.
+    if (const auto listener = m_scene && !m_suspended ? m_scene->touchListener() : nullptr)
+        listener(phase, {touch});
+}
+
+void Stage::key(KeyPhase phase, Key key)
+{
+    if (const auto listener = m_scene && !m_suspended ? m_scene->keyListener() : nullptr)
+        listener(phase, key);
+}
+
+void Stage::step(float elapsed)
+{
+    if (m_suspended)
+        return;
+    if (std::exchange(m_justResumed, false))
+        elapsed = 0;
+
+    actionRunner().step(elapsed);
+    scheduler().step(elapsed);
+    changeScene();
+    drainAutoreleasePool();
+    ++m_frameCount;
+}
+
+void Stage::resume()
+{
+    m_justResumed |= std::exchange(m_suspended, false);
+}
+
+void Stage::clear()
+{
+    retire(0, m_stack.size());
+    changeScene();
+    drainAutoreleasePool();
+}
+
+void Stage::retire(std::size_t first, std::size_t end)
+{
+    const auto from = m_stack.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = m_stack.begin() + static_cast<std::ptrdiff_t>(end);
+    m_retired.insert(m_retired.end(), from, to);
+    m_stack.erase(from, to);
+}
+
+void Stage::changeScene()
+{
+    const Ref<Scene> next = m_stack.empty() ? nullptr : m_stack.back().get();
+    const bool changes = next != m_scene;
+    if (changes && m_scene)
+        m_scene->leaveStage();
+    for (Scene* retired : std::exchange(m_retired, {})) {
+        if (retired != next) {
+            retired->setPaused(false);
+            retired->cleanUp();
+        }
+    }
+    m_scene = next;
+    if (changes && next)
+        next->enterStage();
+}
+
+Touch Stage::track(TouchPhase phase, Vec2 location, int id)
+{
+    Touch touch{id, location, location, location};
+    if (const auto known = std::ranges::find(m_fingers, id, &Touch::id); known != m_fingers.end()) {
+        if (phase != TouchPhase::Began)
+            touch = {id, location, known->location, known->start};
+        m_fingers.erase(known);
+    }
+    if (phase == TouchPhase::Began || phase == TouchPhase::Moved)
+        m_fingers.push_back(touch);
+    return touch;
+}
+
+Stage& stage()
+{
+    static auto* instance = new Stage;
+    return *instance;
+}
+
+} // namespace engine
