@@ -1,10 +1,13 @@
 // Pictures to judge the content by: node preview.js [PATTERN] [--out DIR] [--largest UNITS]
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
+import { arrange } from './builder/arrange.js';
 import { draw, withCatalogue } from './builder/build.js';
+import { referencesOf } from './builder/Catalogue.js';
 import { defaultFolders, runCommand } from './builder/command.js';
 import { allOf } from './builder/Jobs.js';
 import { contactSheet } from './builder/preview/contactSheet.js';
+import { backdrop, mockUp } from './builder/preview/mockUp.js';
 import { writeAtomically } from './builder/Store.js';
 
 const { values: options, positionals: [pattern = ''] } = parseArgs({
@@ -36,4 +39,14 @@ function contactSheets(catalogue, jobs) {
   });
 }
 
-await runCommand(() => withCatalogue(defaultFolders, (catalogue, jobs) => allOf(contactSheets(catalogue, jobs))));
+function mockUps(catalogue, jobs) {
+  const { pictures } = catalogue;
+  return catalogue.all('layout').filter(isWanted).map(async ({ path, root }) => {
+    const names = [...new Set([backdrop, ...referencesOf(root)])].filter((name) => pictures.has(name));
+    const used = await allOf(names.map(async (name) => [name, await drawn(pictures.get(name), jobs)]));
+    await save(path, mockUp(arrange(root, pictures), new Map(used)), jobs);
+  });
+}
+
+await runCommand(() => withCatalogue(defaultFolders, (catalogue, jobs) => (
+  allOf([...contactSheets(catalogue, jobs), ...mockUps(catalogue, jobs)]))));

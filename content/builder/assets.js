@@ -27,10 +27,10 @@ export function particles(path, settings) {
   return { ...file(path, `<particles ${attributes.join(' ')}/>\n`), needs };
 }
 
-/** A tab-separated table with a header line. Rows are arrays, or objects keyed by column. */
-export function table(path, columns, rows) {
+/** A table with a header line. Rows are arrays, or objects keyed by column. */
+export function table(path, columns, rows, separator = '\t') {
   const cellsOf = (row) => (Array.isArray(row) ? row : columns.map((column) => row[column]));
-  return file(path, [columns, ...rows].map((row) => `${cellsOf(row).join('\t')}\n`).join(''));
+  return file(path, [columns, ...rows].map((row) => `${cellsOf(row).join(separator)}\n`).join(''));
 }
 
 /** Adds texts, `{key: {en, de, fr, es}}`, to the book 'game', 'settings' or 'tasks'. */

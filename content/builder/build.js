@@ -1,4 +1,5 @@
 import { basename } from 'node:path';
+import { arrange } from './arrange.js';
 import { Catalogue, referencesOf } from './Catalogue.js';
 import { install } from './install.js';
 import { Jobs, allOf, blaming } from './Jobs.js';
@@ -35,7 +36,7 @@ async function sheetFiles({ path, frames }, jobs) {
 
 function layoutText({ root }, { pictures }) {
   const needed = referencesOf(root).flatMap((name) => pictures.get(name)?.sheet ?? []).map((path) => `${path}.plist`);
-  return JSON.stringify({ ...root, sheets: [...new Set([...(root.sheets ?? []), ...needed])] });
+  return JSON.stringify({ ...arrange(root, pictures), sheets: [...new Set([...(root.sheets ?? []), ...needed])] });
 }
 
 async function produce(catalogue, jobs) {

@@ -1,5 +1,6 @@
 import { readFileSync } from 'node:fs';
 import { displayFontFile } from '#art';
 import { file } from '#assets';
+import { fontPath } from '../../builder/texts.js';
 
-export default file('fonts/display.ttf', readFileSync(displayFontFile));
+export default file(fontPath, readFileSync(displayFontFile));
