@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/base/Notifications.h"
+#include "engine/render/ProgramState.h"
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
@@ -40,6 +41,16 @@ Color Node::displayedColor() const
         return m_color;
     const Color above = m_parent->displayedColor();
     return m_color * (takesColor ? above : kWhite).withAlpha(takesOpacity ? above.a : 255);
+}
+
+ProgramState* Node::programState() const
+{
+    return m_programState;
+}
+
+void Node::setProgramState(ProgramState* state)
+{
+    m_programState = state;
 }
 
 void Node::visit(Renderer& renderer)

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class ProgramState;
 class Renderer;
 
 /// One element of the scene graph: a rectangle with a place in its parent, children, and actions that change it.
@@ -132,6 +133,9 @@ public:
     void setCascadesColor(bool cascades) { m_cascadesColor = cascades; }
     /// Tint and opacity as they are drawn, with what the ancestors hand down.
     Color displayedColor() const;
+    /// What this node's picture is drawn with; null is the standard program. Untextured nodes ignore it.
+    ProgramState* programState() const;
+    void setProgramState(ProgramState* state);
 
     /// Draws this subtree if it is visible.
     virtual void visit(Renderer& renderer);
@@ -216,6 +220,7 @@ private:
     mutable Matrix m_worldTransform;
 
     Color m_color;
+    Ref<ProgramState> m_programState;
     bool m_visible = true;
     bool m_cascadesOpacity = false;
     bool m_cascadesColor = false;
