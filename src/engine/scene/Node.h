@@ -67,7 +67,7 @@ public:
     void setZ(int z);
     /// Overrides the tree's order for drawing this one node.
     float globalZ() const { return m_globalZ; }
-    void setGlobalZ(float z) { m_globalZ = z; }
+    virtual void setGlobalZ(float z) { m_globalZ = z; }
 
     // Place and shape (NodeGeometry.cpp)
 

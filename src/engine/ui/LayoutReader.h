@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Widget;
+
+/// Builds a new tree of widgets from a layout file (see docs/content-formats.md), loading the sheets it names. Each
+/// file is parsed once. A missing or malformed layout gives null and a line in the log.
+///
+/// The widgets of a layout hand their opacity down, so that fading one fades all that it holds.
+Widget* loadLayout(const std::string& file);
+
+} // namespace engine
