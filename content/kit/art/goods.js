@@ -79,7 +79,7 @@ function card(fill, edge, emblem, rotate = -8) {
 }
 
 const wildCard = () => card(lit({ ...gold, dark: orange.base }), gold.edge, [
-  outlined(icon('crown', 0, -12, 42), gold.edge, 1.6),
+  outlined(icon('star', 0, -12, 42), gold.edge, 1.6),
   text('WILD', 0, 22, 21, { outline: red.dark, outlineWidth: 2.6 }),
 ]);
 
