@@ -1,0 +1,5 @@
+export * from './foley.js';
+export * from './instruments.js';
+export * from './master.js';
+export * from './score.js';
+export * from './signal.js';
