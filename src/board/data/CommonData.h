@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
+#include "board/data/TextInfo.h"
 
-struct TextInfo;
+#include <array>
 
 /// The game's tuning, and the names that its parts agree on.
 class CommonData
