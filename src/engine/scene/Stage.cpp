@@ -1,6 +1,8 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/actions/ActionRunner.h"
+#include "engine/audio/Audio.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/View.h"
@@ -67,6 +69,8 @@ void Stage::step(float elapsed)
     if (std::exchange(m_justResumed, false))
         elapsed = 0;
 
+    HttpClient::shared().poll();
+    Audio::shared().poll();
     actionRunner().step(elapsed);
     scheduler().step(elapsed);
     changeScene();
