@@ -9,13 +9,13 @@ constexpr Color RedOutline{100, 0, 0, 150};
 
 constexpr TextInfo outlinedWhite(Color outline, int outlineSize, Vec2 shadowOffset = {}, int shadowBlur = 0)
 {
-    return {.m_bIsShadow = true,
-            .m_bIsOutline = true,
-            .m_cShadowColor = {50, 50, 50, 200},
-            .m_cShadowOffset = shadowOffset,
-            .m_nShadowBlur = shadowBlur,
-            .m_cOutlineColor = outline,
-            .m_nOutlineSize = outlineSize};
+    return {.hasShadow = true,
+            .hasOutline = true,
+            .shadowColor = {50, 50, 50, 200},
+            .shadowOffset = shadowOffset,
+            .shadowBlur = shadowBlur,
+            .outlineColor = outline,
+            .outlineSize = outlineSize};
 }
 
 } // namespace
@@ -26,7 +26,8 @@ const TextInfo CommonData::m_cTextInfoButtonRed = outlinedWhite(RedOutline, 4);
 const TextInfo CommonData::m_cTextInfoShopRed = outlinedWhite(RedOutline, 1);
 const TextInfo CommonData::m_cTextInfoTitleWood = outlinedWhite(WoodOutline, 4, {6, -6}, 10);
 const TextInfo CommonData::m_cTextInfoWoodButton = outlinedWhite(WoodOutline, 4, {4, -4}, 4);
-const TextInfo CommonData::m_cTextInfoUserInfo = {.m_bIsOutline = true};
-const TextInfo CommonData::m_cTextInfoTextSetting = {.m_cTextColor = {163, 34, 36}};
-const TextInfo CommonData::m_cTextInfoDialogText = {.m_cTextColor = {238, 118, 0}};
-const TextInfo CommonData::m_cTextInfoShopText = {.m_bIsShadow = true, .m_bIsOutline = true, .m_cTextColor = {191, 235, 195}, .m_nShadowBlur = 2};
+const TextInfo CommonData::m_cTextInfoUserInfo = {.hasOutline = true};
+const TextInfo CommonData::m_cTextInfoTextSetting = {.textColor = {163, 34, 36}};
+const TextInfo CommonData::m_cTextInfoDialogText = {.textColor = {238, 118, 0}};
+const TextInfo CommonData::m_cTextInfoShopText = {
+    .hasShadow = true, .hasOutline = true, .textColor = {191, 235, 195}, .shadowBlur = 2};

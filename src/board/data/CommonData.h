@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/data/TextInfo.h"
+#include "framework/helpers/TextInfo.h"
 
 #include <array>
 
