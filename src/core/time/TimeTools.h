@@ -27,6 +27,8 @@ public:
     static long long getTimestamp() { return getLocalTimestamp() + g_nTimeDiffent; }
     static MyTime getNowTime() { return MyTime(getTimestamp()); }
     static MyTime getTimeWithTimestamp(long long timestamp) { return MyTime(timestamp); }
+    static bool isSameDay(long long a, long long b) { return MyTime(a).getDayToOrigin() == MyTime(b).getDayToOrigin(); }
+    static double secondsBetween(long long from, long long to) { return (static_cast<double>(to) - from) / 1000; }
 
     /// The uncorrected device clock.
     static long long getLocalTimestamp();

@@ -7,6 +7,11 @@
 #include <map>
 #include <string>
 
+namespace Json {
+class Value;
+}
+class JsonFields;
+
 /// The player's segment. Saves hold these numbers.
 enum class UserType
 {
@@ -25,7 +30,15 @@ struct ScoreAndStepInfo
 /// ones are their keys in the save. Timestamps are milliseconds, countdowns seconds.
 struct PlayerState
 {
+    /// Level-test results by level file, newest first.
+    using Results = std::map<std::string, std::deque<ScoreAndStepInfo>>;
+
+    static constexpr int MaxStars = 3;
     static constexpr double SecondsPerDay = 86400;
+
+    Json::Value toJson() const;
+    /// A value that is absent, of the wrong type or out of range leaves its field as it is.
+    void readJson(const JsonFields& document);
 
     // Purse
     long long m_nCurrentCoin = CommonData::m_bIsDebug ? 999999 : 5000;
@@ -46,7 +59,7 @@ struct PlayerState
     int m_nLotteryLevel = CommonData::m_nAddLotteryLevel;
     std::map<int, int> m_mapCurrentHeightStarCounts;
     std::map<int, int> m_mapCurrentHeightScores;
-    std::map<std::string, std::deque<ScoreAndStepInfo>> m_mapCurrentScores;
+    Results m_mapCurrentScores;
 
     // Balance series
     int m_nActiveLibraStage = 1;

@@ -14,7 +14,8 @@ class NetRespond;
 class UserData : public tarv::Singleton<UserData>, public tarv::SavaDataListener, private PlayerState
 {
 public:
-    static constexpr int MaxStars = 3;
+    using PlayerState::MaxStars;
+
     /// Posted when the current user's picture has been downloaded, or has failed to be.
     static constexpr const char* MessageHeadDownloaded = "DOWNLOAD_HEAD_OVER";
 
@@ -25,7 +26,7 @@ public:
 
     std::string getJsonData() override;
     /// Applies a document and rolls the day over. False when it is empty or broken.
-    bool setDataWithJson(const std::string& document) override;
+    bool setDataWithJson(const std::string& text) override;
 
     // Purse. These five stop at 0.
 
@@ -204,10 +205,11 @@ public:
 private:
     void loadDeviceValues(long long now);
     void storeDeviceValues() const;
+    void reportActiveStage() const;
     void applySoundSwitches() const;
-    void restartTutorials();
-    void rollDayOver(const Json::Value& document, long long now);
-    void loadTasks(const Json::Value& storedTasks, long long now);
+    void applyDocument(const JsonFields& document, long long now);
+    void startDay(long long now);
+    void loadTasks(const JsonFields& storedTasks, long long now);
     void restoreTask(int slot, const std::string& text, long long now);
     void restartGeneralTasks(long long now);
     void renewExtraTask(long long now);

@@ -1,0 +1,202 @@
+#include "progress/save/SavaDataListener.h"
+
+#include "core/text/JsonText.h"
+#include "engine/base/Log.h"
+#include "engine/store/KeyValueStore.h"
+#include "platform/JniAbout.h"
+#include "platform/account/CommonInfo.h"
+#include "progress/save/JsonFields.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace tarv {
+
+namespace {
+
+/// A document that was stored before there were versions.
+constexpr int BareDocumentVersion = 100;
+
+struct Copy
+{
+    int version = 0;
+    std::string document;
+};
+
+std::string wrap(int version, const std::string& document)
+{
+    Json::Value wrapper;
+    wrapper["version"] = version;
+    wrapper["data"] = document;
+    return writeJson(wrapper);
+}
+
+std::optional<Copy> unwrap(const std::optional<Json::Value>& wrapper)
+{
+    if (!wrapper)
+        return std::nullopt;
+    const JsonFields fields(*wrapper);
+    Copy copy;
+    if (fields.integer("version", copy.version) && fields.text("data", copy.document))
+        return copy;
+    return std::nullopt;
+}
+
+bool isGuest(const std::string& userId)
+{
+    return userId == CommonInfo::m_sDefaultUserID;
+}
+
+/// Keeps what may be all that is left of a player's progress, without replacing what was kept before.
+void setDamagedSaveAside(const std::string& userId, const std::string& text)
+{
+    KeyValueStore& store = KeyValueStore::shared();
+    std::string key = userId + "_damaged";
+    for (int number = 2; store.getString(key, text) != text; ++number)
+        key = userId + "_damaged" + std::to_string(number);
+    store.setString(key, text);
+    engine::log("A damaged save was set aside");
+}
+
+} // namespace
+
+SavaDataListener::SavaDataListener()
+{
+    JniAbout::getInstance()->addSavaDataListener(this);
+}
+
+SavaDataListener::~SavaDataListener()
+{
+    JniAbout::getInstance()->removeSavaDataListener(this);
+}
+
+void SavaDataListener::loadData()
+{
+    initSavaData();
+    const bool isLocalNewer = m_nLocalVersion > m_nNetVersion;
+    const std::string document = isLocalNewer ? m_sLocalData : m_sNetData;
+    m_nVersion = std::max(m_nLocalVersion, m_nNetVersion);
+    setDataWithJson(document);
+
+    if (isLocalNewer)
+        savaNetData(m_nVersion, document);
+    else if (m_nLocalVersion < m_nVersion)
+        savaLocalData(m_nVersion, document);
+}
+
+void SavaDataListener::savaData(int versionStep)
+{
+    m_nVersion += versionStep;
+    const std::string document = getJsonData();
+    if (m_nLocalVersion < m_nVersion)
+        savaLocalData(m_nVersion, document);
+    if (static_cast<long long>(m_nVersion) - m_nNetVersion >= VersionsPerUpload)
+        savaNetData(m_nVersion, document);
+}
+
+void SavaDataListener::savaJsonDataFromLua(const std::string& document)
+{
+    m_sJsonData = document;
+    savaData();
+}
+
+void SavaDataListener::initSavaData()
+{
+    CommonInfo::setCommonInfo(JniAbout::getInstance()->getCommonInfo());
+    if (isGuest(CommonInfo::m_sUserId)) {
+        CommonInfo::m_sUserId = KeyValueStore::shared().getString(LastUserKey, CommonInfo::m_sDefaultUserID);
+        readNetCopy("");
+    } else {
+        getNetData();
+    }
+    m_sOwnerId = CommonInfo::m_sUserId;
+
+    getLocalData();
+    if (!isGuest(ownerId()) && hasNoCopy())
+        setLocalToDefault();
+}
+
+bool SavaDataListener::getLocalData()
+{
+    return readLocalCopy(ownerId(), BareDocumentVersion);
+}
+
+void SavaDataListener::setLocalToDefault()
+{
+    readLocalCopy(CommonInfo::m_sDefaultUserID, 0);
+}
+
+bool SavaDataListener::savaLocalData(int version, const std::string& document)
+{
+    m_nLocalVersion = version;
+    m_sLocalData = document;
+
+    KeyValueStore& store = KeyValueStore::shared();
+    store.setString(ownerId(), wrap(version, document));
+    if (isOwnerSignedIn())
+        store.setString(LastUserKey, ownerId());
+    if (store.flush())
+        return true;
+    engine::log("Version %d of the save was not written: %s", version, store.problem().c_str());
+    return false;
+}
+
+bool SavaDataListener::getNetData()
+{
+    return readNetCopy(JniAbout::getInstance()->getNetSavaData());
+}
+
+void SavaDataListener::setNetData(const std::string& wrapper)
+{
+    readNetCopy(wrapper);
+    m_nNetVersion = std::max(m_nNetVersion, 0);
+}
+
+bool SavaDataListener::savaNetData(int version, const std::string& document)
+{
+    if (!isOwnerSignedIn())
+        return false;
+    m_nNetVersion = version;
+    m_sNetData = document;
+    return JniAbout::getInstance()->savaData(wrap(version, document), version);
+}
+
+const std::string& SavaDataListener::ownerId() const
+{
+    return m_sOwnerId ? *m_sOwnerId : CommonInfo::m_sUserId;
+}
+
+bool SavaDataListener::isOwnerSignedIn() const
+{
+    return !isGuest(ownerId()) && ownerId() == CommonInfo::m_sUserId;
+}
+
+bool SavaDataListener::hasNoCopy() const
+{
+    return m_nNetVersion <= 0 && m_sNetData.empty() && m_nLocalVersion <= 0 && m_sLocalData.empty();
+}
+
+bool SavaDataListener::readLocalCopy(const std::string& userId, int versionIfBare)
+{
+    const std::string text = KeyValueStore::shared().getString(userId);
+    const std::optional<Json::Value> object = parseJsonObject(text);
+    if (!object && !text.empty())
+        setDamagedSaveAside(userId, text);
+
+    const std::optional<Copy> wrapped = unwrap(object);
+    Copy copy = wrapped.value_or(object ? Copy{versionIfBare, text} : Copy{});
+    m_nLocalVersion = copy.version;
+    m_sLocalData = std::move(copy.document);
+    return wrapped.has_value();
+}
+
+bool SavaDataListener::readNetCopy(const std::string& wrapper)
+{
+    const std::optional<Copy> copy = unwrap(parseJsonObject(wrapper));
+    m_nNetVersion = copy ? copy->version : 0;
+    m_sNetData = copy ? copy->document : "";
+    return copy.has_value();
+}
+
+} // namespace tarv
