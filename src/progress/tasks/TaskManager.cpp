@@ -53,7 +53,8 @@ void TaskManager::completeLevel(int level)
 void TaskManager::addTaskInfo(TaskType type, int amount, const CardSprite* card)
 {
     for (const auto& task : m_arrayTasks) {
-        if (!task || task->getTaskStaus() != TaskInfo::TaskStaus::Running || task->getTaskConfigInfo().getTaskType() != type)
+        if (!task || task->getTaskStaus() != TaskInfo::TaskStaus::Running ||
+            task->getTaskConfigInfo().getTaskType() != type)
             continue;
         if (type != TaskType::RemoveCards || changleIsRemoveCard(task.get(), card))
             task->addNowCompleteCount(amount);
