@@ -5,7 +5,7 @@ const thumbs = { instrument: kalimba, level: 0.55, pan: -0.2 };
 const breath = { instrument: flute, level: 0.3, pan: -0.1 };
 
 const band = [
-  { instrument: guitar, level: 0.3, pan: 0.35, pattern: [[0.5, 2], [1, 3], [1.5, 4], [2, 5], [2.5, 3]] },
+  { instrument: guitar, level: 0.38, pan: 0.35, pattern: [[0.5, 2], [1, 3], [1.5, 4], [2, 5], [2.5, 3]] },
   { instrument: bass, level: 0.42, pattern: [[0, 0]] },
   { instrument: strings, level: 0.08, pan: -0.4, beats: 3, pattern: [[0, 2, 3, 4]] },
 ];

@@ -1,13 +1,13 @@
 // A walking tune for flute and guitar. The map restarts it every 70 seconds, so it comes to an end before then.
 import { bass, bell, flute, guitar, marimba, music, shaker, soundFiles, strings, ukulele } from '#audio';
 
-const tune = { instrument: flute, level: 0.5, pan: -0.1 };
+const tune = { instrument: flute, level: 0.38, pan: -0.1 };
 const mallets = { instrument: marimba, level: 0.85, pan: -0.2 };
 const shimmer = { instrument: bell, level: 0.1, pan: 0.4, octave: 1 };
 
 const picking = [[0, 2], [0.5, 4], [1, 3], [1.5, 5], [2, 2], [2.5, 4], [3, 3], [3.5, 4]];
 const band = [
-  { instrument: guitar, level: 0.36, pan: 0.35, pattern: picking },
+  { instrument: guitar, level: 0.46, pan: 0.35, pattern: picking },
   { instrument: bass, level: 0.42, pattern: [[0, 0], [2, 1]] },
   { instrument: ukulele, level: 0.16, pan: -0.45, pattern: [[1, 3, 4, 5], [3, 3, 4, 5]] },
   { instrument: shaker, level: 0.09, pan: 0.5, pattern: [[0.5, 0], [1.5, 0], [2.5, 0], [3, 0], [3.5, 0]] },

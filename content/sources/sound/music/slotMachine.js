@@ -2,7 +2,7 @@
 import { bass, bell, horn, marimba, music, shaker, soundFiles, ukulele } from '#audio';
 
 const mallets = { instrument: marimba, level: 0.9, pan: -0.2 };
-const brass = { instrument: horn, level: 0.3, pan: 0.2, octave: -1 };
+const brass = { instrument: horn, level: 0.5, pan: 0.2, octave: -1 };
 const chimes = { instrument: bell, level: 0.25, pan: 0.4 };
 
 const opening = `E5:.5 G5:.5 C6:.5 G5 E5:.5 G5 | A5:.5 G5:.5 E5:.5 C5 E5:.5 A5 |
