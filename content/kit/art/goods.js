@@ -1,7 +1,7 @@
 // What the player owns and wins. Each drawing is about the origin, in a box of 100 units.
 import {
   alpha, at, circle, clipped, ellipse, icon, linear, lit, outlined, palette, path, picture, polygon, rect, rounded,
-  shadowed, sparkle, star, stroke, text, times, vertical,
+  shadowed, sparkle, star, stroke, times, vertical,
 } from '#art';
 import { symbols } from './symbols.js';
 
@@ -70,39 +70,10 @@ function starOf(material, shine) {
   ];
 }
 
-function card(fill, edge, emblem, rotate = -8) {
-  const face = rect(-27, -38, 54, 76, 6, fill);
-  return at(0, 0, [
-    rect(-32, -43, 64, 86, 10, stroke(edge, 3.5, vertical('#ffffff', '#f3e6cc'))), face,
-    clipped(face, path('M-30-40H30V-30L-30 4Z', '#ffffff38')), emblem,
-  ], { rotate });
-}
-
-const wildCard = () => card(lit({ ...gold, dark: orange.base }), gold.edge, [
-  outlined(icon('star', 0, -12, 42), gold.edge, 1.6),
-  text('WILD', 0, 22, 21, { outline: red.dark, outlineWidth: 2.6 }),
-]);
-
-const volcanicCard = () => card(vertical('#ffcf6a', red.base, '#8c1a30'), red.edge,
-  clipped(rect(-27, -38, 54, 76, 6), icon('volcano', 0, 5, 70)));
-
-function colourWildCard() {
-  const halves = linear({ x1: 0, y1: 0.2, x2: 1, y2: 0.8 }, [0.5, red.base], [0.5, '#3b3550']);
-  const suits = [icon('heart-suit', -10, -15, 28), icon('spade-suit', 10, 17, 28)];
-  return card(halves, '#33203a', outlined(suits, '#ffffff', 3));
-}
-
-const magnetCard = () => card(lit(purple), purple.edge, outlined(icon('magnet', 0, 0, 48), '#ffffff', 2));
-
-const extraCard = () => card(lit(blue), blue.edge, text('+1', 0, 0, 40, { outline: blue.edge }));
-
 const roundel = (material, sign) => [
   circle(0, 0, 45, stroke(material.edge, 5, '#ffffff')), circle(0, 0, 37, lit(material)),
   ellipse(0, -19, 24, 14, '#ffffff50'), sign && at(0, 0, outlined(sign, material.edge, 5), { scale: 0.56 }),
 ];
-
-/** A card that is slipped into the next deal. */
-const booster = (drawing) => [at(4, 1, drawing), at(-31, -31, roundel(green, symbols.plus), { scale: 0.38 })];
 
 function giftBox(isOpen) {
   const lid = [
@@ -130,15 +101,13 @@ const lock = () => [
 ];
 
 export const goods = {
-  coin, coins, coinHeap, coinSack, diamond, life, wildCard, volcanicCard, extraCard, video, lock,
-  wildBooster: () => booster(wildCard()),
-  colourBooster: () => booster(colourWildCard()),
-  magnetBooster: () => booster(magnetCard()),
+  coin, coins, coinHeap, coinSack, diamond, life, video, lock,
   star: () => starOf(gold, true),
   emptyStar: () => starOf({ light: '#a87c4a', base: '#bf955e', dark: '#d2ac74', edge: '#7a4c22' }, false),
   gift: () => giftBox(false),
   openGift: () => giftBox(true),
   tick: () => roundel(green, symbols.check),
+  plus: () => roundel(green, symbols.plus),
   redBadge: () => roundel(red),
   blueBadge: () => roundel(blue),
 };

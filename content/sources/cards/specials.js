@@ -13,7 +13,7 @@ const emblemRadius = 54;
 const centred = (...drawing) => at(card.x, card.y, drawing);
 const emblem = (...drawing) => picture(116, 116, at(58, 58, [medallion(emblemRadius), drawing]));
 const sticker = (drawing) => shadowed(outlined(drawing, '#ffffff', 3.5), { dy: 3, blur: 2 });
-const colourCard = (material, colour) => (
+export const colourCard = (material, colour) => (
   cardPicture(sunburstCard(material), centred(medallion(emblemRadius), suitPair(colour, 0, 0, 78))));
 
 const smilingStar = [
@@ -26,17 +26,17 @@ const smilingStar = [
   path('M-8 10Q0 20 8 10', stroke(palette.ink, 3)),
 ];
 
-const everyCard = cardPicture(
+export const everyCard = cardPicture(
   sunburstCard({ light: '#ffe97a', base: '#ffb81f', dark: '#ee8410', edge: gold.edge }),
   at(card.x, 88, shadowed(smilingStar, { dy: 3, blur: 2 }), { scale: 0.95 }),
   text('WILD', card.x, 168, 46, { outline: red.dark, outlineWidth: 4.5, drop: 2.5 }));
 
-const volcano = cardPicture(sunburstCard({ ...orange, base: '#f2682a', dark: '#a82418', edge: red.edge }),
+export const volcano = cardPicture(sunburstCard({ ...orange, base: '#f2682a', dark: '#a82418', edge: red.edge }),
   centred(medallion(emblemRadius + 4, radial(sky.light, sky.base)), sticker(icon('volcano', 0, -8, 100))));
 
 const suitButton = (suit, x, y) => [circle(x, y, 16, stroke(gold.edge, 1.6, '#fffaee')), pip(suit, x, y, 21)];
 
-function magnet(material, colour) {
+export function magnet(material, colour) {
   const horseshoe = 'M-21 10V-8A21 21 0 0 1 21-8V10';
   const bar = (outline, fill, width) => path(outline, { ...stroke(fill, width), strokeLinecap: 'butt' });
   const tool = [
