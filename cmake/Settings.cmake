@@ -4,6 +4,13 @@ set(TABLEWREN_FIRST_TIME_HOST "https://www.cloudflare.com/" CACHE STRING "Web si
 set(TABLEWREN_SECOND_TIME_HOST "https://www.wikipedia.org/" CACHE STRING "Web site asked when the first one fails")
 set(TABLEWREN_TEXTURE_KEY "0,0,0,0" CACHE STRING "Key of encrypted textures: four 32-bit numbers between commas")
 
+# Where the desktop's links lead. For one that is left empty, the game says that none is set.
+set(TABLEWREN_RATE_URL "" CACHE STRING "Page on which the game can be rated")
+set(TABLEWREN_PRIVACY_URL "" CACHE STRING "The privacy policy")
+set(TABLEWREN_TERMS_URL "" CACHE STRING "The terms of service")
+set(TABLEWREN_MORE_GAMES_URL "" CACHE STRING "Page that lists more games")
+set(TABLEWREN_SUPPORT_MAIL "" CACHE STRING "Mail address of the support")
+
 option(TABLEWREN_LEVEL_ARCHIVE "Read the levels from scene/levels.zip")
 set(TABLEWREN_ARCHIVE_PASSWORD "" CACHE STRING "Password of scene/levels.zip: 32 lowercase letters and digits")
 string(LENGTH "${TABLEWREN_ARCHIVE_PASSWORD}" password_length)

@@ -12,6 +12,9 @@ using JavaValue = std::variant<std::monostate, bool, int, float, double, std::st
 
 struct JavaCall
 {
+    /// As it would be written in Java: `use("Wild", 1, 0.5)`.
+    std::string describe() const;
+
     /// With slashes: "java/lang/System".
     std::string className;
     std::string method;

@@ -46,19 +46,51 @@ void Stage::dropCoveredScenes()
         retire(0, m_stack.size() - 1);
 }
 
+void Stage::addOverlay(Scene* overlay)
+{
+    m_overlays.emplace_back(overlay);
+    overlay->enterStage();
+}
+
+void Stage::removeOverlay(Scene* overlay)
+{
+    const auto found = std::ranges::find(m_overlays, overlay, &Ref<Scene>::get);
+    if (found == m_overlays.end())
+        return;
+
+    // It lives to the end of the frame, so that it may remove itself.
+    overlay->retain();
+    overlay->autorelease();
+    m_overlays.erase(found);
+    overlay->leaveStage();
+    overlay->cleanUp();
+}
+
+Scene* Stage::frontScene() const
+{
+    return m_overlays.empty() ? m_scene : m_overlays.back();
+}
+
 void Stage::touch(TouchPhase phase, Vec2 pixel, int id)
 {
     if (phase != TouchPhase::Began && std::ranges::find(m_fingers, id, &Touch::id) == m_fingers.end())
         return;
+    if (m_fingers.empty())
+        m_touchedOverlay = m_overlays.empty() ? nullptr : frontScene();
     const Touch touch = track(phase, view().toWorld(pixel), id);
+
+    // A touch ends where it began; if an overlay has come or gone meanwhile, as a cancel.
+    const Scene* scene = m_touchedOverlay ? m_touchedOverlay : m_scene;
+    if (phase == TouchPhase::Ended && scene != frontScene())
+        phase = TouchPhase::Cancelled;
     // A copy, since a listener may replace itself.
-    if (const auto listener = m_scene && !m_suspended ? m_scene->touchListener() : nullptr)
+    if (const auto listener = scene && !m_suspended ? scene->touchListener() : nullptr)
         listener(phase, {touch});
 }
 
 void Stage::key(KeyPhase phase, Key key)
 {
-    if (const auto listener = m_scene && !m_suspended ? m_scene->keyListener() : nullptr)
+    if (const auto listener = frontScene() && !m_suspended ? frontScene()->keyListener() : nullptr)
         listener(phase, key);
 }
 
@@ -85,6 +117,9 @@ void Stage::resume()
 
 void Stage::clear()
 {
+    while (!m_overlays.empty())
+        removeOverlay(m_overlays.back());
+    m_touchedOverlay = nullptr;
     retire(0, m_stack.size());
     changeScene();
     drainAutoreleasePool();

@@ -27,6 +27,14 @@ public:
     /// Drops every stacked scene but the top one.
     void dropCoveredScenes();
 
+    /// A scene of the host's own, such as an alert. It is drawn over the game's scene, outlasts a change of scene, and
+    /// the newest one takes all input. These two take effect at once.
+    void addOverlay(Scene* overlay);
+    void removeOverlay(Scene* overlay);
+    const std::vector<Ref<Scene>>& overlays() const { return m_overlays; }
+    /// The scene that takes input: the newest overlay, else the game's.
+    Scene* frontScene() const;
+
     /// Hosts hand over input between frames. Points are in frame pixels from the top left.
     void touch(TouchPhase phase, Vec2 pixel, int id = 0);
     void key(KeyPhase phase, Key key);
@@ -56,6 +64,9 @@ private:
     std::vector<Ref<Scene>> m_stack;
     std::vector<Ref<Scene>> m_retired;
     Ref<Scene> m_scene;
+    std::vector<Ref<Scene>> m_overlays;
+    /// The overlay that the fingers came down on, if any.
+    Ref<Scene> m_touchedOverlay;
     Touches m_fingers;
     std::uint64_t m_frameCount = 0;
     float m_frameInterval = 1.0f / 60;

@@ -25,9 +25,14 @@ std::string unusedName(const std::string& stem)
 
 KeyValueStore& KeyValueStore::shared()
 {
-    const std::string& directory = Files::writableDirectory();
-    static KeyValueStore store(directory.empty() ? ":memory:" : directory + "store.db");
+    static KeyValueStore store(pathInWritableDirectory("store.db"));
     return store;
+}
+
+std::string KeyValueStore::pathInWritableDirectory(const std::string& name)
+{
+    const std::string& directory = Files::writableDirectory();
+    return directory.empty() ? ":memory:" : directory + name;
 }
 
 KeyValueStore::KeyValueStore(std::string path) : m_path(std::move(path))

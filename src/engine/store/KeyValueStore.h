@@ -14,9 +14,11 @@ class Database;
 class KeyValueStore
 {
 public:
-    /// The game's own store: "store.db" in the writable directory as it is on first use. A host that names no
-    /// writable directory gets a store that lasts for the run.
+    /// The game's own store: "store.db" in the writable directory as it is on first use.
     static KeyValueStore& shared();
+
+    /// If the host has named no writable directory, the path is that of a store which lasts for the run.
+    static std::string pathInWritableDirectory(const std::string& name);
 
     explicit KeyValueStore(std::string path);
     ~KeyValueStore();

@@ -1,0 +1,74 @@
+#include "desktop/host/LocalAccount.h"
+
+#include "core/text/JsonText.h"
+#include "platform/JniAbout.h"
+
+using namespace engine;
+using tarv::JniAbout;
+
+namespace desktop {
+namespace {
+
+constexpr const char* accountId = "local-account";
+constexpr const char* accountName = "Farmer";
+constexpr const char* rememberedKey = "signedIn";
+constexpr const char* refusal = "refused";
+
+} // namespace
+
+LocalAccount::LocalAccount(std::string language)
+    : m_cloud(KeyValueStore::pathInWritableDirectory("cloud.db")), m_language(std::move(language))
+{}
+
+bool LocalAccount::isRemembered() const
+{
+    return m_cloud.getBool(rememberedKey);
+}
+
+void LocalAccount::finishSignIn(bool accepted)
+{
+    if (accepted) {
+        setSignedIn(true);
+        // The account has no picture, but the game waits for a download to end.
+        JniAbout::getInstance()->setPendingHeadUrl("");
+    }
+    JniAbout::getInstance()->setLoginInOver(accepted, accepted ? "" : refusal);
+}
+
+void LocalAccount::finishSignOut(bool accepted)
+{
+    if (accepted)
+        setSignedIn(false);
+    JniAbout::getInstance()->setLoginOutOver(accepted, accepted ? "" : refusal);
+}
+
+std::string LocalAccount::identity() const
+{
+    Json::Value identity;
+    identity["userid"] = m_signedIn ? accountId : "";
+    identity["UserName"] = m_signedIn ? accountName : "";
+    identity["SystemLanaguage"] = m_language;
+    return tarv::writeJson(identity);
+}
+
+std::string LocalAccount::cloudSave() const
+{
+    return m_signedIn ? m_cloud.getString(accountId) : std::string();
+}
+
+void LocalAccount::upload(const std::string& save)
+{
+    if (m_signedIn) {
+        m_cloud.setString(accountId, save);
+        m_cloud.flush();
+    }
+}
+
+void LocalAccount::setSignedIn(bool signedIn)
+{
+    m_signedIn = signedIn;
+    m_cloud.setBool(rememberedKey, signedIn);
+    m_cloud.flush();
+}
+
+} // namespace desktop
