@@ -17,17 +17,14 @@ using std::string;
 namespace desktop {
 namespace {
 
-template <typename... Parameters, typename Function>
-JavaValue callWith(const Function& function, const std::vector<JavaValue>& arguments)
+template <typename... Parameters, typename Function, std::size_t... Index>
+JavaValue callWith(const Function& function, const std::vector<JavaValue>& arguments, std::index_sequence<Index...>)
 {
-    // A braced list is evaluated from left to right.
-    [[maybe_unused]] std::size_t next = 0;
-    const std::tuple<Parameters...> values{std::get<Parameters>(arguments.at(next++))...};
     if constexpr (std::is_void_v<std::invoke_result_t<Function, Parameters...>>) {
-        std::apply(function, values);
+        function(std::get<Parameters>(arguments.at(Index))...);
         return {};
     } else {
-        return std::apply(function, values);
+        return function(std::get<Parameters>(arguments.at(Index))...);
     }
 }
 
@@ -71,7 +68,7 @@ template <typename... Parameters, typename Function>
 void DesktopHost::serve(const string& className, const string& method, Function function)
 {
     m_methods[{className, method}] = [function](const Arguments& arguments) {
-        return callWith<Parameters...>(function, arguments);
+        return callWith<Parameters...>(function, arguments, std::index_sequence_for<Parameters...>());
     };
 }
 

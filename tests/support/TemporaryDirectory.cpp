@@ -1,0 +1,28 @@
+#include "support/TemporaryDirectory.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TemporaryDirectory::TemporaryDirectory() : m_path(fs::temp_directory_path() / "tablewren-XXXXXX")
+{
+    if (!mkdtemp(m_path.data()))
+        throw std::runtime_error("Cannot make " + m_path);
+    m_path += '/';
+}
+
+TemporaryDirectory::~TemporaryDirectory()
+{
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+std::string TemporaryDirectory::write(const std::string& name, std::string_view bytes) const
+{
+    const fs::path file = path(name);
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+    return file;
+}
