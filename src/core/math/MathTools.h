@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tarv {
 
 /// The one random generator that the whole game draws from, and a few numeric helpers. Main thread only.
@@ -52,6 +54,27 @@ public:
     static float exp10(float power);
     /// 0 for a negative base.
     static float expn(float base, float power);
+
+    // Formulas written as text. Results are single precision, written with six decimals.
+
+    /// The function that is applied to a formula's value; angles are radians.
+    enum class MathStype
+    {
+        None,
+        Sine,
+        Cosine,
+        Tangent,
+        ArcSine,
+        ArcCosine,
+        ArcTangent
+    };
+
+    /// One of "+", "-", "*" and "/"; any other operator gives 0.
+    static std::string mathing(const std::string& left, const std::string& right, const std::string& operation);
+    /// A formula without parentheses. A missing operand counts as 0; a plain number keeps its own text.
+    static std::string mathArithmetic(const std::string& formula);
+    /// Also takes parentheses and "sin", "cos", "tan", "acsin", "accos", "actan". Empty if parentheses do not pair.
+    static std::string mathFunc(std::string formula, MathStype function);
 };
 
 } // namespace tarv

@@ -86,6 +86,26 @@ public:
     /// Replaces every occurrence. An empty `from` replaces nothing.
     static std::string replace(std::string_view text, std::string_view from, std::string_view to);
     static std::string removeString(std::string_view text, std::string_view part);
+
+    // Encodings
+
+    /// The byte form is UTF-8. Conversion ends before a character that has no other form; without a UTF-8 locale on
+    /// the machine it gives an empty text. The process's own locale is left alone.
+    static std::string wstringToString(const std::wstring& text);
+    static std::wstring stringToWString(const std::string& text);
+    /// How many bytes belong to complete multi-byte characters.
+    static int countUTF8(const char* text);
+    static int countGBK(const char* text);
+    static unsigned char char_to_hex(unsigned char value);
+
+    // Paths
+
+    /// Folds each ".." into the folder before it; one with no folder before it stays.
+    static std::string getFilePath(std::string_view path);
+    /// From the last slash or backslash on, which is included. Empty without one.
+    static std::string getFileName(std::string_view path);
+    /// With backslashes for slashes.
+    static std::string toFilePathString(std::string_view path);
 };
 
 } // namespace tarv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarv {
+
+/// A stream that holds nothing.
+class CellStream
+{};
+
+} // namespace tarv
