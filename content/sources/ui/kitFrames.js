@@ -47,8 +47,6 @@ const icons = {
   'dollar.png': good('diamond', 180),
   'pack_free.png': good('life', 132, 126),
   'play_star_small.png': good('star', 56),
-  'gift_box_1.png': good('gift', 150),
-  'gift_box_2.png': good('openGift', 150),
   'video.png': good('video', 100),
   'correct.png': good('tick', 100),
   'small_button_2.png': good('blueBadge', 100),

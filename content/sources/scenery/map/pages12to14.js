@@ -1,0 +1,3 @@
+import { mapPage } from './page.js';
+
+export default () => [12, 13, 14].map(mapPage);
