@@ -86,6 +86,8 @@ struct Rect
     {
         return left() <= other.right() && other.left() <= right() && bottom() <= other.top() && other.bottom() <= top();
     }
+    /// Without area when they do not meet.
+    Rect intersection(const Rect& other) const;
 };
 
 } // namespace engine

@@ -17,6 +17,13 @@ struct Matrix
     static constexpr Matrix translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
     static constexpr Matrix scaling(float x, float y) { return {x, 0, 0, y, 0, 0}; }
     static Matrix rotation(float clockwiseDegrees);
+    /// Stretches one rectangle, which must have an area, over another.
+    static constexpr Matrix between(const Rect& from, const Rect& to)
+    {
+        const float x = to.size.width / from.size.width;
+        const float y = to.size.height / from.size.height;
+        return {x, 0, 0, y, to.left() - from.left() * x, to.bottom() - from.bottom() * y};
+    }
 
     constexpr Vec2 apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The upright rectangle around the mapped one.

@@ -40,7 +40,7 @@ private:
     Vec2 m_barAxes{1, 0};
 };
 
-/// Actions for a progress timer; they leave any other node alone.
+/// An action for a progress timer; it leaves any other node alone.
 Action* progressTo(float duration, float percentage);
 
 } // namespace engine

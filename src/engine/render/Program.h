@@ -10,10 +10,10 @@ namespace engine {
 
 /// A vertex and a fragment shader, compiled when first used.
 ///
-/// Ahead of both sources stand a default precision and the uniforms `u_projection` and `u_modelViewProjection`, and
-/// ahead of the fragment source the sampler `u_texture`. Nodes hand over their vertices in world space, so for them the
-/// two matrices are the same. Texels and sprites' vertex colours are premultiplied, and so must the result be unless
-/// it is drawn with `Blend::Straight`.
+/// Ahead of both sources stands a default precision; ahead of the vertex source the uniforms `u_projection` and
+/// `u_modelViewProjection`, and ahead of the fragment source the sampler `u_texture`. Nodes hand over their vertices in
+/// world space, so for them the two matrices are the same. Texels and sprites' vertex colours are premultiplied, and so
+/// must the result be unless it is drawn with `Blend::Straight`.
 class Program : public Object
 {
 public:

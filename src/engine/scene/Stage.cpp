@@ -3,11 +3,14 @@
 #include "engine/actions/ActionRunner.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/View.h"
+#include "engine/transitions/Transition.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -16,11 +19,17 @@ Scene* Stage::scene() const
     return m_scene;
 }
 
-void Stage::replaceScene(Scene* scene)
+void Stage::replaceScene(Scene* scene, Transition* transition)
 {
     if (!m_stack.empty())
         retire(m_stack.size() - 1, m_stack.size());
     pushScene(scene);
+    m_nextTransition = transition;
+}
+
+bool Stage::isInTransition() const
+{
+    return m_transition != nullptr;
 }
 
 void Stage::pushScene(Scene* scene)
@@ -75,6 +84,8 @@ void Stage::touch(TouchPhase phase, Vec2 pixel, int id)
 {
     if (phase != TouchPhase::Began && std::ranges::find(m_fingers, id, &Touch::id) == m_fingers.end())
         return;
+    if (phase == TouchPhase::Began && m_transition && m_overlays.empty())
+        return;
     if (m_fingers.empty())
         m_touchedOverlay = m_overlays.empty() ? nullptr : frontScene();
     const Touch touch = track(phase, view().toWorld(pixel), id);
@@ -90,11 +101,19 @@ void Stage::touch(TouchPhase phase, Vec2 pixel, int id)
 
 void Stage::key(KeyPhase phase, Key key)
 {
+    if (m_transition && m_overlays.empty())
+        return;
     if (const auto listener = frontScene() && !m_suspended ? frontScene()->keyListener() : nullptr)
         listener(phase, key);
 }
 
 void Stage::step(float elapsed)
+{
+    Renderer traversal;
+    step(elapsed, traversal);
+}
+
+void Stage::step(float elapsed, Renderer& renderer)
 {
     if (m_suspended)
         return;
@@ -106,8 +125,20 @@ void Stage::step(float elapsed)
     actionRunner().step(elapsed);
     scheduler().step(elapsed);
     changeScene();
+    draw(renderer);
     drainAutoreleasePool();
     ++m_frameCount;
+}
+
+void Stage::draw(Renderer& renderer)
+{
+    if (m_transition)
+        m_transition->visit(renderer);
+    else if (m_scene)
+        m_scene->visit(renderer);
+    // Above every global z of the scene.
+    for (Scene* overlay : m_overlays)
+        renderer.group(std::numeric_limits<float>::max(), [&] { overlay->visit(renderer); });
 }
 
 void Stage::resume()
@@ -137,6 +168,14 @@ void Stage::changeScene()
 {
     const Ref<Scene> next = m_stack.empty() ? nullptr : m_stack.back().get();
     const bool changes = next != m_scene;
+    if (m_transition && (changes || m_transition->isOver()))
+        endTransition();
+    if (const Ref<Transition> transition = std::exchange(m_nextTransition, {});
+        transition && changes && m_scene && next) {
+        m_transition = transition;
+        transition->begin(*m_scene, *next);
+        transition->enterStage();
+    }
     if (changes && m_scene)
         m_scene->leaveStage();
     for (Scene* retired : std::exchange(m_retired, {})) {
@@ -148,6 +187,13 @@ void Stage::changeScene()
     m_scene = next;
     if (changes && next)
         next->enterStage();
+}
+
+void Stage::endTransition()
+{
+    m_transition->leaveStage();
+    m_transition->cleanUp();
+    m_transition = nullptr;
 }
 
 Touch Stage::track(TouchPhase phase, Vec2 location, int id)

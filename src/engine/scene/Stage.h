@@ -8,7 +8,9 @@
 
 namespace engine {
 
+class Renderer;
 class Scene;
+class Transition;
 
 /// The stack of scenes, of which the top one is shown, and the frame that drives it.
 /// A change of scene takes effect at the end of the frame.
@@ -18,7 +20,9 @@ public:
     /// The scene on stage now; null before the first frame.
     Scene* scene() const;
     /// Puts a scene in place of the top one, or starts with it.
-    void replaceScene(Scene* scene);
+    void replaceScene(Scene* scene, Transition* transition = nullptr);
+    /// While a transition plays, the scene hears no new touches and no keys.
+    bool isInTransition() const;
     /// The covered scene leaves the stage but keeps its actions.
     void pushScene(Scene* scene);
     /// The last scene is never popped.
@@ -40,7 +44,11 @@ public:
     void key(KeyPhase phase, Key key);
 
     /// One frame: actions and schedules, the change of scene, drawing, and the release of autoreleased objects.
+    void step(float elapsed, Renderer& renderer);
+    /// The same with nothing rasterised.
     void step(float elapsed);
+    /// Traverses what is shown now.
+    void draw(Renderer& renderer);
     std::uint64_t frameCount() const { return m_frameCount; }
     float frameInterval() const { return m_frameInterval; }
     void setFrameInterval(float seconds) { m_frameInterval = seconds; }
@@ -59,6 +67,7 @@ public:
 private:
     void retire(std::size_t first, std::size_t end);
     void changeScene();
+    void endTransition();
     Touch track(TouchPhase phase, Vec2 location, int id);
 
     std::vector<Ref<Scene>> m_stack;
@@ -67,6 +76,8 @@ private:
     std::vector<Ref<Scene>> m_overlays;
     /// The overlay that the fingers came down on, if any.
     Ref<Scene> m_touchedOverlay;
+    Ref<Transition> m_nextTransition;
+    Ref<Transition> m_transition;
     Touches m_fingers;
     std::uint64_t m_frameCount = 0;
     float m_frameInterval = 1.0f / 60;
