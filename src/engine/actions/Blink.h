@@ -16,6 +16,7 @@ public:
     Action* clone() const override { return make<Blink>(duration(), m_count); }
 
 protected:
+    unsigned count() const { return m_count; }
     bool wasVisible() const { return m_wasVisible; }
     bool isSecondHalfOfBlink(float t) const;
 

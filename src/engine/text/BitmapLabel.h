@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class BitmapFont;
+struct BitmapFont;
 
 /// A label whose characters are cut from one image. It skips the characters that the image lacks.
 class BitmapLabel : public Label
@@ -29,7 +29,7 @@ private:
     struct Piece
     {
         Rect place;
-        Rect texture;
+        Rect texCoords;
     };
 
     Size arrangeGlyphs() override;

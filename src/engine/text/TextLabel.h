@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TextMesh;
+
 /// A label in a TrueType font, which stays sharp at any scale. The text colour and the node's colour multiply.
 /// Setting a value that it already has costs nothing.
 class TextLabel : public Label
@@ -47,15 +49,15 @@ protected:
     void draw(Renderer& renderer) override;
 
 private:
-    struct Glyphs;
-
     template <typename Value>
     void restyle(Value TextStyle::*field, const std::type_identity_t<Value>& value);
     Size arrangeGlyphs() override;
+    ProgramState* providedProgram();
 
     TextStyle m_style;
-    std::unique_ptr<Glyphs> m_glyphs;
+    std::unique_ptr<TextMesh> m_mesh;
     std::unique_ptr<LabelProgramProvider> m_provider;
+    Ref<ProgramState> m_programState;
 };
 
 } // namespace engine

@@ -35,7 +35,6 @@ private:
     void loadPicture(Ref<SpriteFrame>& frame, const Picture& picture);
     void showState();
     void zoomTo(float scale);
-    float titleRoom() const;
 
     /// Holds the picture and the title, so that zooming leaves their own scales and actions alone.
     Node* m_face;
@@ -43,6 +42,8 @@ private:
     Ref<SpriteFrame> m_normal;
     Ref<SpriteFrame> m_whenPressed;
     Ref<SpriteFrame> m_whenDisabled;
+    /// The limit that the button last gave its title.
+    float m_titleRoom = 0;
     bool m_zoomsOnPress = false;
 };
 

@@ -36,12 +36,15 @@ protected:
 
     static SpriteFrame* findFrame(const Picture& picture);
     NineSliceSprite* sprite() const { return m_sprite; }
+    void stretchSprite(const Rect& box);
     void showFrame(SpriteFrame* frame);
     void copyPictureTo(PictureWidget& copy) const;
     /// Places the inner parts after the size has changed.
     virtual void arrangeParts();
 
 private:
+    class StretchedSprite;
+
     void resize(Size size);
 
     NineSliceSprite* m_sprite;

@@ -69,6 +69,8 @@ public:
 protected:
     /// A new widget of the same kind that shows the same; `clone` adds what all widgets share.
     virtual Widget* cloneContent() const;
+    /// Gives `to` the place, the look and copies of the children of `from`.
+    static void copyTree(const Node& from, Node& to);
     /// The widget was enabled or disabled, pressed or let go.
     virtual void stateChanged() {}
     virtual bool clipsChildren() const { return false; }
@@ -84,6 +86,7 @@ private:
         Pin y;
     };
 
+    static void copyChildren(const Node& from, Node& to);
     bool acceptsTouches() const;
     ListView* enclosingList() const;
     void setPressed(bool pressed);
