@@ -8,6 +8,8 @@
 #include "platform/store/PayInterface.h"
 #include "platform/store/PayManager.h"
 #include "platform/store/ShopInfo.h"
+#include "progress/clock/RealTimeManager.h"
+#include "progress/player/UserData.h"
 
 #include <utility>
 
@@ -146,12 +148,19 @@ void JniAbout::update(float elapsed)
         toGetNetData();
     for (const auto& [goodId, success, requestId] : mail.purchases)
         PayManager::getInstance()->payResult(goodId, success, requestId);
+    for (const std::string& text : mail.cloudTexts)
+        deliverCloudText(text);
+    if (mail.headUrl)
+        UserData::getInstance()->loadUserHead(*mail.headUrl);
 }
 
 void JniAbout::recheckNetTime()
 {
     m_bIsAsynNetTime = false;
-    TimeTools::asynNetTime([this](bool success, long long) { m_bIsAsynNetTime = success; });
+    TimeTools::asynNetTime([this](bool success, long long) {
+m_bIsAsynNetTime = success;
+RealTimeManager::getInstance()->recordWithOnResume();
+});
 }
 
 void JniAbout::deliverAccountNews(const HubMailbox::Mail& mail)
@@ -165,6 +174,12 @@ void JniAbout::deliverAccountNews(const HubMailbox::Mail& mail)
     }
     if (mail.signOut)
         notifications().post(g_sMessageLoginOutResult);
+}
+
+void JniAbout::deliverCloudText(const std::string& text)
+{
+    for (SavaDataListener* record : m_setRecords)
+        record->setNetData(text);
 }
 
 } // namespace tarv

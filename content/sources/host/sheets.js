@@ -34,7 +34,7 @@ function meadow(width, height) {
 
 const video = dialog({ title: 'Video break', banner: 'blue', size: [1380, 1000], close: 'Button_No' }, [
   imageView('Image_Film', meadow(1120, 460), { at: [0, 120] },
-    imageView('Image_Actor', emojiArt('chicken', 170), { at: [-440, -110], flipX: true })),
+    imageView('Image_Actor', emojiArt('rabbit', 170), { at: [-440, -110], flipX: true })),
   progressBar('Bar_Progress', { width: 1120, percent: 0, at: [0, -170] }),
   label('Label_Message', 'Wait for the end to get your reward.', { at: [0, -305], size: [1080, 160] }),
 ]);

@@ -2,6 +2,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "platform/analytics/Analytics_api.h"
+#include "progress/player/UserData.h"
 
 #include <array>
 
@@ -41,6 +42,8 @@ void Handler_Analytics::initTenjin()
 
 void Handler_Analytics::TriggerAnEvent(ANALYTICS_EVENT event)
 {
+    if (event == ANALYTICS_EVENT::LackOfCoins)
+        UserData::getInstance()->addShowShopCount();
     if (const char* name = nameOf(s_EventString, event))
         Analytics_api::triggerAnEvent_Umeng(name);
 }
