@@ -158,9 +158,9 @@ void JniAbout::recheckNetTime()
 {
     m_bIsAsynNetTime = false;
     TimeTools::asynNetTime([this](bool success, long long) {
-m_bIsAsynNetTime = success;
-RealTimeManager::getInstance()->recordWithOnResume();
-});
+        m_bIsAsynNetTime = success;
+        RealTimeManager::getInstance()->recordWithOnResume();
+    });
 }
 
 void JniAbout::deliverAccountNews(const HubMailbox::Mail& mail)

@@ -54,8 +54,10 @@ TEST_F(AdsTest, WhenNoNetworkHasAVideoTheFailureIsPostedAndThenShown)
 TEST_F(AdsTest, TheFirstCallbackForAnIdIsTheOneThatRuns)
 {
     std::string events;
-    ADS_api::runOnUIMainThread(4, [&](bool flag) { events += flag ? "T" : "F"; }, true);
-    ADS_api::runOnUIMainThread(4, [&](bool) { events += "second"; }, false);
+    ADS_api::runOnUIMainThread(
+        4, [&](bool flag) { events += flag ? "T" : "F"; }, true);
+    ADS_api::runOnUIMainThread(
+        4, [&](bool) { events += "second"; }, false);
     ADS_api::runOnUIMainThread(5, nullptr, false);
     for (const int id : {4, 5, 6, 4})
         ADS_api::onMainUIThread(id, events.empty());

@@ -12,7 +12,8 @@ protected:
 
         int buy(int goodId)
         {
-            return pay(goodId, [&events = events, offer = name + std::to_string(goodId)] { events += "+" + offer + " "; });
+            return pay(goodId,
+                       [&events = events, offer = name + std::to_string(goodId)] { events += "+" + offer + " "; });
         }
 
         void payResult(int goodId, bool success) override

@@ -30,8 +30,8 @@ std::string steadyWave()
     for (int i = 0; i < 4410; ++i)
         samples += bytesOf(level);
     const int size = static_cast<int>(samples.size());
-    return "RIFF" + bytesOf(size + 36) + "WAVEfmt " + bytesOf(16, short{1}, short{1}, 44100, 88200, short{2}, short{16}) +
-           "data" + bytesOf(size) + samples;
+    return "RIFF" + bytesOf(size + 36) + "WAVEfmt " +
+           bytesOf(16, short{1}, short{1}, 44100, 88200, short{2}, short{16}) + "data" + bytesOf(size) + samples;
 }
 
 } // namespace

@@ -61,7 +61,8 @@ TEST_F(FilesTest, AFailedWriteLeavesTheOldFile)
 
 TEST_F(FilesTest, ListsThePackageBelowAFolder)
 {
-    for (const std::string file : {"content/game/levels/b.tmx", "content/game/levels/a.tmx", "content/game/c", "secret"})
+    for (const std::string file :
+         {"content/game/levels/b.tmx", "content/game/levels/a.tmx", "content/game/c", "secret"})
         folder.write(file, "");
 
     const auto levels = ElementsAre("assets/game/levels/a.tmx", "assets/game/levels/b.tmx");

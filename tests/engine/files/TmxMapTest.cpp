@@ -35,7 +35,8 @@ lines</property>
 void writeArchive(const std::string& path, zip_uint16_t encryption)
 {
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    const zip_int64_t entry = zip_file_add(archive, "1.tmx", zip_source_buffer(archive, level.data(), level.size(), 0), 0);
+    const zip_int64_t entry =
+        zip_file_add(archive, "1.tmx", zip_source_buffer(archive, level.data(), level.size(), 0), 0);
     zip_file_set_encryption(archive, entry, encryption, "open sesame");
     zip_close(archive);
 }

@@ -77,7 +77,8 @@ TEST_F(HttpClientTest, AWaitingRequestHoldsUpNeitherOthersNorQuitting)
     client->setTimeouts({.connect = 3600, .read = 3600});
     int status = 0;
     client->send({.url = server.url("/silent")});
-    client->send({.url = server.serve("/absent", 404, ""), .onResponse = [&](auto& answer) { status = answer.status; }});
+    client->send(
+        {.url = server.serve("/absent", 404, ""), .onResponse = [&](auto& answer) { status = answer.status; }});
 
     EXPECT_TRUE(pollHttpUntil([&] {
         client->poll();
