@@ -7,13 +7,13 @@ const answers = (y) => row({ step: 440, at: [0, y] }, [
   button('Button_Yes', 'OK'),
 ]);
 
-const purchase = dialog({ title: 'Test store', banner: 'blue', size: [1240, 860], close: false }, [
-  well('Image_Receipt', { size: [720, 230], at: [0, 140] }, [
+const purchase = dialog({ title: 'Test store', banner: 'blue', size: [1240, 900], close: false }, [
+  well('Image_Receipt', { size: [720, 230], at: [0, 160] }, [
     imageView('Image_Cart', emojiArt('shopping-cart', 170), { at: [-220, 0] }),
     label('Label_Price', '$19.99', { style: 'gold', fontSize: 110, at: [100, 4], maxWidth: 420 }),
   ]),
-  label('Label_Message', 'This is a test store. No money is taken.', { at: [0, -72], size: [980, 160] }),
-  answers(-250),
+  label('Label_Message', 'This is a test store. No money is taken.', { at: [0, -58], size: [980, 160] }),
+  answers(-258),
 ]);
 
 function meadow(width, height) {
@@ -39,7 +39,7 @@ const video = dialog({ title: 'Video break', banner: 'blue', size: [1380, 1000],
   label('Label_Message', 'Wait for the end to get your reward.', { at: [0, -305], size: [1080, 160] }),
 ]);
 
-const alert = dialog({ size: [1160, 620], close: false }, [
+const alert = dialog({ size: [1160, 640], close: false }, [
   label('Label_Message', 'Something to know.', { style: 'strong', at: [0, 80], size: [920, 250] }),
   answers(-135),
 ]);
