@@ -155,9 +155,12 @@ void TextLabel::draw(Renderer& renderer)
 {
     if (!renderer.isRecording() || text().empty())
         return;
-    const Color tint = displayedColor();
+    const Color front = displayedColor();
+    // What lies behind the letters fades faster, or it would show through them and muddy their colour.
+    const Color behind = front * kWhite.withAlpha(front.a);
     ProgramState* state = providedProgram();
     for (TextMesh::Run& run : m_mesh->runs(m_style, pixelsPerUnitOf(worldTransform()))) {
+        const Color tint = run.isLetters ? front : behind;
         if (state)
             setColors(*state, run);
         paint(run.quads, state ? tint : premultiplied(tint * run.color));

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // As fractions of the font size.
-constexpr float kBoldSpread = 0.02f;
+constexpr float kBoldSpread = 0.01f;
 constexpr float kDefaultOutlineWidth = 0.055f;
 constexpr float kGlowRadius = 0.09f;
 
