@@ -46,11 +46,17 @@ SDL_Window* createContext(const char* title, int width, int height, Uint32 flags
     return window;
 }
 
-/// Without a display SDL falls back on a driver that shows nothing, which will do only if it was asked for.
-bool hasDisplay()
+/// Without a display SDL falls back on a driver that shows nothing, which will do only if it was asked for. It is not
+/// even tried when none is named, since its drivers would add complaints of their own.
+bool connectToDisplay()
 {
+    const bool driverWasNamed = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasNamed && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driverWasNamed || (driver != "offscreen" && driver != "dummy");
 }
 
 } // namespace
@@ -58,7 +64,7 @@ bool hasDisplay()
 SDL_Window* GlContext::openOnScreen(const char* title, int width, int height, bool fullscreen,
                                     const ContextAttributes& attributes)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !hasDisplay()) {
+    if (!connectToDisplay()) {
         log("There is no display to open a window on; start the game from a graphical session.");
         return nullptr;
     }

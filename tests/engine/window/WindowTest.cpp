@@ -99,13 +99,13 @@ TEST_F(DesktopWindow, KeysArriveOnceAndClosingEndsTheLoop)
     EXPECT_EQ(frames, 3);
 }
 
-TEST_F(DesktopWindow, WithoutADisplaySaysSo)
+TEST_F(DesktopWindow, WithoutADisplaySaysSoInOneLine)
 {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(variable);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Window::open(*this, {}));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("no display"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("[^\n]*no display[^\n]*\n"));
 }
 
 } // namespace
