@@ -43,6 +43,7 @@ enum class Key
     KeypadEnter,
     Select,
     Space,
+    Digit9,
     A,
     B,
     C,

@@ -27,7 +27,7 @@ constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_AC_BACK, Key::Back},  {SDLK_ESCAPE, Key::Escape},
     {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::KeypadEnter},
-    {SDLK_SELECT, Key::Select},
+    {SDLK_SELECT, Key::Select}, {SDLK_9, Key::Digit9},
 };
 
 Key toKey(SDL_Keycode code)

@@ -45,7 +45,8 @@ private:
     float heightAt(float t) const;
     float climbAt(float t) const;
 
-    engine::Vec2 m_cAppliedOffset;
+    engine::Vec2 m_cStart;
+    engine::Vec2 m_cPrevious;
 };
 
 /// The same to a position.

@@ -38,6 +38,8 @@ public:
 private:
     using Batch = std::vector<ActionInfos>;
 
+    void hold(engine::Object* object);
+
     std::vector<engine::Ref<engine::Object>> m_inPlay;
     Batch m_openBatch;
     std::deque<Batch> m_queue;

@@ -9,6 +9,7 @@
 
 namespace tarv {
 
+class Toast;
 class UIDialog;
 class UILayer;
 class UIScreen;
@@ -97,11 +98,14 @@ private:
     void zoomBackground(engine::Node* background, float duration, float delay);
     void releaseBackground(UIDialog* dialog, float duration, float delay);
 
+    void upToast(float elapsed);
+
     void onEnterHandler();
     void onExitHandler();
     void findFocusNode();
     UIScreen* getScreen(ScreenId id) const;
     bool getIsTouchTooSoon();
+    bool getIsTouchOwnedElsewhere() const { return m_nTouchOwner != kNoScreen && m_nTouchOwner != m_nFocus; }
     void liftFinger(engine::TouchPhase phase, const engine::Touches& touches);
     void deliverTouches(UIScreen& screen, engine::TouchPhase phase, const engine::Touches& touches);
 
@@ -109,7 +113,7 @@ private:
     std::vector<engine::Ref<UILayer>> m_layers;
     std::map<const engine::Node*, DialogMainInfo> m_mapBackgrounds;
     std::map<const UIDialog*, engine::Ref<engine::Node>> m_mapModalLayers;
-    engine::Ref<engine::Node> m_pToast;
+    engine::Ref<Toast> m_pToast;
 
     ScreenId m_nFocus = kNoScreen;
     ScreenId m_nTouchOwner = kNoScreen;

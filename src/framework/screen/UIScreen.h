@@ -7,6 +7,10 @@
 
 #include <deque>
 
+namespace engine {
+class Widget;
+}
+
 namespace tarv {
 
 /// What `UILayer` and `UIDialog` share. The scene hands keys and touches to the screen in front, which offers each
@@ -35,15 +39,13 @@ public:
     /// Called by the scene. Only the first touch of the list is routed.
     virtual void onTouches(engine::TouchPhase phase, const engine::Touches& touches);
 
-    void cleanUp() override;
-
 protected:
     /// Whether any candidate took the touch in progress.
     bool getIsTouchTaken() const { return !m_touchList.empty(); }
 
 private:
     /// Null stands for the screen itself, which must not keep itself alive.
-    using Candidate = engine::Ref<engine::Node>;
+    using Candidate = engine::Ref<engine::Widget>;
 
     void checkTouchEnable(engine::Node* node);
     void offerTouch(const engine::Touch& touch);

@@ -58,6 +58,7 @@ public:
 private:
     /// Null when the table has no such sound.
     const std::string* findFile(Sound sound) const;
+    std::string pathOf(const std::string& fileName) const { return m_sFolder + "/" + fileName; }
     int start(const std::string& fileName, bool loop, float volume, bool paused);
 
     bool m_bIsMusicOn = true;

@@ -58,6 +58,7 @@ private:
     int cellCount() const { return static_cast<int>(m_cells.size()); }
     float along(engine::Vec2 point) const { return point.x * m_cAxis.x + point.y * m_cAxis.y; }
     float cellLength() const { return along({size().width, size().height}); }
+    engine::Vec2 cellsAlong(int count) const { return m_cAxis * (static_cast<float>(count) * cellLength()); }
 
     engine::Vec2 m_cAxis;
     int m_nVisibleCount;
