@@ -4,11 +4,11 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>

@@ -17,9 +17,9 @@
 
 #include <json/value.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
-#include <unistd.h>
 
 using namespace engine;
 using tarv::UIManager;
@@ -106,8 +106,7 @@ void GameTest::givenPlayer(const std::function<void(UserData&)>& change)
 
 void GameTest::advanceTo(UserData& player, int stage)
 {
-    for (int level = player.getActiveStage(); level < stage; ++level)
-        player.setActiveStage(level);
+    player.setActiveStage(stage - 1);
     player.setIsActiveNewStage(false);
     player.setCurrentSelectLevel(stage);
     player.setShowOpenButtonLevel(stage);

@@ -9,9 +9,10 @@
 #include "framework/screen/UIScene.h"
 #include "framework/screen/UIScreen.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cxxabi.h>
 
 using namespace engine;
 

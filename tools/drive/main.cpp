@@ -31,7 +31,9 @@ void describe(CLI::App& app, drive::Options& options)
     desktop::addFolderOptions(app, options.data, options.content);
     desktop::addSizeOption(app, options.width, options.height);
     app.add_option("--seed", options.seed, "Seeds the game's random draws")->type_name("N");
-    app.add_option("--time", options.time, "Where the virtual clock starts")->type_name("UNIX_MS")->capture_default_str();
+    app.add_option("--time", options.time, "Where the virtual clock starts")
+        ->type_name("UNIX_MS")
+        ->capture_default_str();
     app.add_flag("--offline", options.offline, "The network time cannot be had");
     app.footer("Without --data a new player starts and nothing is kept.\n\nCommands:\n" + drive::listCommands());
 }

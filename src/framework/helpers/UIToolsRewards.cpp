@@ -125,8 +125,9 @@ Action* pulseFor(int added)
 float countUp(Node* label, long long start, int added, float wait)
 {
     if (label)
-        label->run(sequence(delay(wait), together(tarv::ContinuousGrowth::createGrouped(kCountTime, start, start + added),
-                                                  pulseFor(added))));
+        label->run(
+            sequence(delay(wait), together(tarv::ContinuousGrowth::createGrouped(kCountTime, start, start + added),
+                                           pulseFor(added))));
     return kCountTime;
 }
 

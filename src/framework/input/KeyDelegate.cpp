@@ -9,7 +9,8 @@ namespace tarv {
 KEY_CODE KeyDelegate::getKeyCode(Key key)
 {
     if (key >= Key::F1 && key <= Key::F12)
-        return static_cast<KEY_CODE>(static_cast<int>(KEY_CODE::F1) + static_cast<int>(key) - static_cast<int>(Key::F1));
+        return static_cast<KEY_CODE>(static_cast<int>(KEY_CODE::F1) + static_cast<int>(key) -
+                                     static_cast<int>(Key::F1));
 
     switch (key) {
     case Key::Up:

@@ -40,9 +40,9 @@ void UIScene::playShowDialogAnimation(UIDialog* dialog, Node* background, float 
     Tools::adjustmentNodeScale(dialog, kShrunkScale, kCenter);
     dialog->setVisible(false);
     dialog->setOpacity(0);
-    replaceAnimation(dialog, delay,
-                     sequence(springOpen(duration), engine::delay(kSettleTime),
-                              call([dialog] { dialog->setIsInitComplete(true); })));
+    replaceAnimation(dialog, delay, sequence(springOpen(duration), engine::delay(kSettleTime), call([dialog] {
+                                                 dialog->setIsInitComplete(true);
+                                             })));
     if (background) {
         dialog->setDialogPlayInAnimatinoLayers(background);
         zoomBackground(background, duration, delay);

@@ -54,9 +54,8 @@ const char* inkOf(LabelEffect effect, bool distanceField, bool alphaAtlas)
 ProgramState* LabelCostomProgramState::getCostomProgramState(LabelEffect effect, bool distanceField, bool alphaAtlas,
                                                              bool shadow)
 {
-    const std::string key =
-        StringTools::format("Label_Program_%d_%d_%d_%d_%s", static_cast<int>(effect), distanceField, alphaAtlas, shadow,
-                            getColorSettingKey(m_cSetting).c_str());
+    const std::string key = StringTools::format("Label_Program_%d_%d_%d_%d_%s", static_cast<int>(effect), distanceField,
+                                                alphaAtlas, shadow, getColorSettingKey(m_cSetting).c_str());
     if (ProgramState* cached = programs().find(key))
         return cached;
     const std::string mainFunction = StringTools::format(kMain, inkOf(effect, distanceField, alphaAtlas));

@@ -21,7 +21,9 @@ NumberColumn::CellFactory NumberColumn::fontCells(const std::string& fontName, i
 {
     const TextStyle style{
         .font = fontName, .fontSize = static_cast<float>(fontSize), .alignX = AlignX::Left, .alignY = AlignY::Top};
-    return [style](int value, int, int, Size) { return fillingCell(make<TextLabel>(StringTools::toString(value), style)); };
+    return [style](int value, int, int, Size) {
+        return fillingCell(make<TextLabel>(StringTools::toString(value), style));
+    };
 }
 
 NumberColumn::CellFactory NumberColumn::charMapCells(const std::string& file, int itemWidth, int itemHeight,
