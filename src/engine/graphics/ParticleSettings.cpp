@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleSettings.h"
 
+#include "engine/base/ColorText.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
@@ -47,9 +48,10 @@ public:
 
     void read(const char* name, Color& color)
     {
-        if (const pugi::xml_attribute attribute = m_element.attribute(name))
-            m_sound &=
-                std::sscanf(attribute.value(), "#%2hhx%2hhx%2hhx%2hhx", &color.r, &color.g, &color.b, &color.a) >= 3;
+        const pugi::xml_attribute attribute = m_element.attribute(name);
+        const std::optional<Color> parsed = attribute ? parseColor(attribute.value()) : color;
+        m_sound &= parsed.has_value();
+        color = parsed.value_or(color);
     }
 
 private:
