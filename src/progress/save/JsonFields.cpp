@@ -1,5 +1,7 @@
 #include "progress/save/JsonFields.h"
 
+#include "core/text/JsonText.h"
+
 #include <cmath>
 
 const Json::Value& JsonFields::operator[](const std::string& key) const
@@ -22,10 +24,7 @@ bool JsonFields::flag(const std::string& key, bool& field) const
 
 bool JsonFields::text(const std::string& key, std::string& field) const
 {
-    const Json::Value& value = (*this)[key];
-    if (value.isString())
-        field = value.asString();
-    return value.isString();
+    return tarv::readText((*this)[key], field);
 }
 
 bool JsonFields::real(const std::string& key, double& field) const
