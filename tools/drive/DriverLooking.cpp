@@ -1,4 +1,5 @@
 #include "core/text/StringTools.h"
+#include "desktop/host/Sheet.h"
 #include "drive/Driver.h"
 #include "drive/Extensions.h"
 #include "engine/graphics/Snapshot.h"
@@ -65,8 +66,8 @@ std::string Driver::frontName() const
 
 bool Driver::isReady() const
 {
-    if (!stage().overlays().empty())
-        return true;
+    if (const auto* sheet = dynamic_cast<desktop::Sheet*>(front()))
+        return sheet->takesTouches();
     auto* screen = dynamic_cast<tarv::UIScreen*>(front());
     const bool isSceneSettled =
         !stage().isInTransition() && stage().scene() == tarv::UIManager::getInstance()->getNowScene();

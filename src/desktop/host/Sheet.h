@@ -25,6 +25,8 @@ public:
     /// A button without a title is left out, and the other one takes the middle.
     void setTitles(const std::string& yes, const std::string& no);
 
+    /// False while it opens.
+    bool takesTouches() const { return m_takesTouches; }
     void answer(bool yes);
 
 private:
