@@ -59,6 +59,7 @@ void UserData::initUserdataInfo()
     for (int slot = 0; slot < TaskManager::SlotCount; ++slot)
         TaskManager::getInstance()->resetTaskInfo(slot);
     PetManager::getInstance()->init();
+    applySoundSwitches();
 }
 
 void UserData::addCurrentCoin(int amount)

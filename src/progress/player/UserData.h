@@ -206,6 +206,7 @@ private:
     void loadDeviceValues(long long now);
     void storeDeviceValues() const;
     void reportActiveStage() const;
+    void applySoundSwitches() const;
     void applyDocument(const JsonFields& document, long long now);
     void startDay(long long now);
     void loadTasks(const JsonFields& storedTasks, long long now);

@@ -1,5 +1,6 @@
 #include "core/text/JsonText.h"
 #include "core/time/TimeTools.h"
+#include "framework/sound/MusicManager.h"
 #include "platform/account/CommonInfo.h"
 #include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
@@ -78,6 +79,7 @@ void UserData::applyDocument(const JsonFields& document, long long now)
     loadTasks(JsonFields(document[TasksKey]), now);
 
     setHarvestRewardTime(CommonData::m_fHarvestCountDownTime - TimeTools::secondsBetween(m_nLastHarvestTime, now));
+    applySoundSwitches();
     if (CommonData::m_bIsDebug && CommonData::m_bIsTestTeacher)
         restartTutorials(*this);
 }
@@ -91,4 +93,10 @@ void UserData::startDay(long long now)
     m_bIsCanClumRewardDay = m_nLastClumRewardDay != today;
     if (m_cLastLoginTime.day != today)
         m_nShowRewardVedioCount = 0;
+}
+
+void UserData::applySoundSwitches() const
+{
+    MusicManager::getInstance()->setMusicVolume(m_bIsPlayMusic ? 1 : 0);
+    MusicManager::getInstance()->setEffectVolume(m_bIsPlaySound ? 1 : 0);
 }

@@ -1,3 +1,4 @@
+#include "framework/sound/MusicManager.h"
 #include "progress/PlayerFixture.h"
 #include "progress/pets/PetManager.h"
 
@@ -42,9 +43,10 @@ TEST_F(SaveDocument, AFullSaveComesBackAsItWas)
     saveAndReturnAfter(0);
     EXPECT_EQ(document(), json(FullSave));
 
-    EXPECT_THAT((std::vector<long long>{player().getCurrentCoin(), player().getCurrentDiamond(), player().getWildCount(),
-                 player().getVolcanicCount(), player().getLifeCount(), player().getInsterWildCardCount(),
-                 player().getInsterVolcanicCardCount(), player().getInsterRemoveCardCount(), player().getInsterWildColorCardCount()}),
+    EXPECT_THAT((std::vector<long long>{player().getCurrentCoin(), player().getCurrentDiamond(),
+                                        player().getWildCount(), player().getVolcanicCount(), player().getLifeCount(),
+                                        player().getInsterWildCardCount(), player().getInsterVolcanicCardCount(),
+                                        player().getInsterRemoveCardCount(), player().getInsterWildColorCardCount()}),
                 testing::ElementsAre(3000000000, 41, 4, 5, 6, 7, 8, 9, 10));
     EXPECT_EQ(player().getHeightStarCount(5), 3);
     EXPECT_EQ(player().getHeightLibraStarCount(13), 2);
@@ -55,7 +57,8 @@ TEST_F(SaveDocument, AnyKeyOfAnotherTypeKeepsItsDefault)
 {
     loadDocument("{}");
     const Json::Value defaults = document();
-    for (const char* wrong : {"null", "[1, {}]", "1e300", R"({"1": [], "m_nLevel": "x", "m_arrayRewardInfos": [1, []]})"}) {
+    for (const char* wrong :
+         {"null", "[1, {}]", "1e300", R"({"1": [], "m_nLevel": "x", "m_arrayRewardInfos": [1, []]})"}) {
         Json::Value damaged;
         for (const std::string& key : defaults.getMemberNames())
             damaged[key] = json(wrong);
@@ -126,16 +129,18 @@ TEST_F(SaveDocument, NothingOfOneUserPassesToTheNext)
 {
     useTasks("1 4 T 3 1 500 V 24");
     store().setString("ann", FullSave);
-    store().setString("bob", "{}");
     signIn("ann");
     reload();
     tasks().creatTask(TaskManager::ExtraSlot, now);
+    const tarv::MusicManager* sound = tarv::MusicManager::getInstance();
+    EXPECT_EQ(sound->getMusicVolume() + sound->getEffectVolume(), 0);
 
     signIn("bob");
     reload();
     EXPECT_EQ(player().getCurrentCoin(), 5000);
     EXPECT_FALSE(player().getIsLockPets(7));
     EXPECT_FALSE(tasks().getIsHavaTask());
+    EXPECT_EQ(sound->getMusicVolume() + sound->getEffectVolume(), 2);
     EXPECT_EQ(PetManager::getInstance()->getPetCounts(7), 0);
 }
 
