@@ -11,7 +11,7 @@ const { gold, grey, orange, red } = palette;
 const explosionFrames = 6;
 
 // The countdown is centred on the picture, so the ball is too.
-const bomb = picture(220, 220, at(110, 110, [
+const bomb = picture(180, 180, at(90, 90, [
   circle(0, 0, 76, '#ffffff'),
   at(0, 0, [
     path('M0-80Q-2-102 18-100', stroke('#57290f', 12)), path('M0-80Q-2-102 18-100', stroke('#e8c285', 7)),
@@ -20,7 +20,7 @@ const bomb = picture(220, 220, at(110, 110, [
   circle(0, 0, 70, stroke(coal.edge, 4, rounded(coal))),
   path('M-55-20A58 58 0 0 1-24-53', stroke('#ffffff8c', 8)),
   star(76, -72, 30, 14, stroke(red.dark, 3, orange.base), 8), star(76, -72, 17, 8, gold.light, 8),
-]));
+], { scale: 0.8 }));
 
 const fire = radial('#fffbe0', [0.4, '#ffe04d'], [0.8, orange.base], red.base);
 const smoke = radial('#c9bfb8', [0.8, '#968a85'], '#7a6e6b');
@@ -42,7 +42,7 @@ function explosion(frame) {
   ]));
 }
 
-const digit = (character) => text(character, 0, 0, 104, { fill: gold.light, outline: coal.edge, outlineWidth: 3 });
+const digit = (character) => text(character, 0, 0, 96, { fill: gold.light, outline: coal.edge, outlineWidth: 5 });
 
 export default [
   sheet('ui/card/bomb', { 'bomb_0.png': bomb, ...series('huoguang_#.png', 1, explosionFrames, explosion) }),

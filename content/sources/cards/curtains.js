@@ -15,8 +15,8 @@ function drape(material, drawn) {
   const fold = (share) => [top, waist, foot].map((reach) => 3 + reach * share);
   const pleat = (i) => {
     const [[a, b, c], [d, e, f]] = [fold(i / pleats), fold((i + 1) / pleats)];
-    const outline = `M${a} 4C${a} 80 ${a} 110 ${b} ${tieHeight}Q${c} 170 ${c} ${hem - 3}Q${(c + f) / 2} ${hem + 4} ${f} `
-      + `${hem - 3}Q${f} 170 ${e} ${tieHeight}C${d} 110 ${d} 80 ${d} 4Z`;
+    const outline = `M${a} 4C${a} 80 ${a} 110 ${b} ${tieHeight}Q${c} 170 ${c} ${hem - 3}`
+      + `Q${(c + f) / 2} ${hem + 4} ${f} ${hem - 3}Q${f} 170 ${e} ${tieHeight}C${d} 110 ${d} 80 ${d} 4Z`;
     return path(outline, stroke(`${material.edge}99`, 1.1, horizontal(material.dark, material.light, material.base)));
   };
   return times(pleats, pleat);

@@ -9,8 +9,8 @@ const { gold, blue, sky } = palette;
 /** A line from one point to another that strays by up to `reach` on its way. */
 function jagged([x0, y0], [x1, y1], kinks, reach, random) {
   const stray = (i) => (i % kinks ? random.between(-reach, reach) : 0);
-  const points = times(kinks + 1, (i) => [x0 + (x1 - x0) * i / kinks + stray(i), y0 + (y1 - y0) * i / kinks + stray(i)]);
-  return `M${points.map((point) => point.map((value) => value.toFixed(1))).join('L')}`;
+  const along = (from, to, i) => (from + (to - from) * i / kinks + stray(i)).toFixed(1);
+  return `M${times(kinks + 1, (i) => [along(x0, x1, i), along(y0, y1, i)]).join('L')}`;
 }
 
 const arc = (line, width) => [

@@ -3,7 +3,7 @@ import {
   at, circle, ellipse, lit, palette, path, picture, rounded, sparkle, star, stroke, times, vertical,
 } from '#art';
 import { sheet } from '#assets';
-import { card, cardShape } from './parts/blank.js';
+import { card, cardPicture, cardShape } from './parts/blank.js';
 import { series } from './parts/frames.js';
 import { gem, leaf } from './parts/garden.js';
 import { inks } from './parts/suits.js';
@@ -58,12 +58,13 @@ const goldFrame = overCard(
   coin(38, 207, 14), coin(13, 180, 14), coin(16, 204, 19),
   sparkle(145, 66, 11), sparkle(3, 96, 8), sparkle(112, 215, 9));
 
+// These stay within the card, so that its back covers them.
 function valueArrows(ink, direction) {
   const outline = 'M0-25L16-4H7V22H-7V-4H-16Z';
   const arrow = [path(outline, stroke('#ffffff', 8, '#ffffff')), path(outline, stroke(ink.edge, 2.4, lit(ink)))];
   return (frame) => {
     const y = 130 + direction * 7 * Math.sin(frame / 9 * 2 * Math.PI);
-    return overCard([8, card.width - 8].map((x) => at(x, y, arrow, { scale: [1, direction] })));
+    return cardPicture([16, card.width - 16].map((x) => at(x, y, arrow, { scale: [0.72, direction] })));
   };
 }
 

@@ -1,8 +1,9 @@
 // Cards that hold a prize: the dollar card and its cheque on the board, and the cards of the two lotteries.
 import {
-  at, circle, clipped, icon, lit, palette, picture, radial, rect, shadowed, sparkle, star, stroke, text, vertical,
+  at, circle, clipped, icon, lit, palette, picture, radial, rect, shadowed, star, stroke, text, vertical,
 } from '#art';
 import { sheet } from '#assets';
+import { emblemArt, goods } from '#kit';
 import { card, cardPicture, cardShape, fieldCard, inCorners, lattice, medallion, rays, sunburstCard }
   from './parts/blank.js';
 
@@ -29,8 +30,9 @@ function cheque() {
       stroke(gold.edge, 2.5, lit(gold)))));
 }
 
+const quilting = lattice(16, rect(0, 0, 16, 16, 0, stroke('#ffd98a55', 1.4)), circle(8, 8, 2, '#ffd98a88'));
 const lotteryBack = cardPicture(
-  fieldCard(red, cardShape(7, lattice(16, rect(0, 0, 16, 16, 0, stroke('#ffd98a55', 1.4)), circle(8, 8, 2, '#ffd98a88')))),
+  fieldCard(red, cardShape(7, quilting)),
   inCorners(star(0, 0, 9, 4.2, stroke(gold.edge, 1, gold.base))),
   at(card.x, card.y, [medallion(46), text('?', 0, 0, 76, { fill: lit(red), outline: red.edge, outlineWidth: 2 })]));
 
@@ -42,8 +44,7 @@ export default [
   sheet('ui/card/cloud_value', {
     'poker_front.png': lotteryFace,
     'poker_reverse.png': lotteryBack,
-    'poker_gold.png': picture(108, 104, icon('coin', 34, 62, 58), icon('coin', 76, 62, 58), icon('coin', 55, 42, 70),
-      sparkle(92, 18, 11)),
+    'poker_gold.png': emblemArt(goods.coinHeap(), 120),
     'poker_firecracker.png': picture(112, 112, shadowed(icon('firecracker', 56, 53, 98), { dy: 3, blur: 2 })),
   }),
 ];

@@ -1,5 +1,7 @@
 // The markers of a level that is wider than the screen: chevrons that point onward, and the flag at its end.
-import { at, circle, clipped, ellipse, horizontal, lit, mix, palette, path, picture, rect, stroke, times } from '#art';
+import {
+  at, circle, clipped, ellipse, horizontal, lit, mix, palette, path, picture, rect, stroke, times, vertical,
+} from '#art';
 import { sheet } from '#assets';
 import { coal } from './parts/blank.js';
 import { series } from './parts/frames.js';
@@ -11,7 +13,7 @@ function chevrons(frame) {
   const outline = 'M-26-44H2L36 0L2 44H-26L8 0Z';
   return picture(200, 116, times(3, (i) => {
     const glow = 0.5 + 0.5 * Math.cos((frame / arrowFrames - i / 4) * 2 * Math.PI);
-    const fill = lit({ light: mix(gold.base, '#ffffff', glow), base: mix(orange.base, gold.light, glow), dark: gold.dark });
+    const fill = vertical(mix(gold.base, '#ffffff', glow), mix(orange.base, gold.light, glow), gold.dark);
     return at(42 + i * 54, 58, [path(outline, stroke('#ffffffcc', 13)), path(outline, stroke(orange.edge, 5, fill))],
       { scale: 0.86 + 0.14 * glow });
   }));

@@ -29,6 +29,8 @@ public:
     engine::Node* getPicture() const { return m_pPicture; }
 
 protected:
+    /// The depth on the card of what lies just above its face.
+    static constexpr int kMarkerDepth = 2;
     /// The depth on the card layer of the effects that leave a card.
     static constexpr int kEffectDepth = 5000;
 

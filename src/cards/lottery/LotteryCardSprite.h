@@ -14,6 +14,6 @@ protected:
     static constexpr const char* kFace = "poker_front.png";
     static constexpr const char* kBack = "poker_reverse.png";
 
-    void addCoinPicture(int z);
-    engine::Text* addCaption(const std::string& text);
+    void addCoinPicture(int z = g_nCardOtherSpriteTag);
+    engine::Text* addCaption(const std::string& text, int z = g_nCardOtherSpriteTag);
 };

@@ -51,5 +51,6 @@ export const plainRank = (name, ink) => letter(name, 0, 138, ink);
 /** As `plainRank`, dressed: up to 112 by 152 units. */
 export function dressedRank(name, ink) {
   if (headgear[name]) return [name === 'Q' ? letter(name, 7, 116, ink) : letter(name, 14, 126, ink), headgear[name]];
-  return [plainRank(name, ink), name === 'A' && star(31, -42, 13, 6, stroke(gold.edge, 2, lit(gold)))];
+  // A little raised, to stay clear of the decorations at the card's foot.
+  return at(0, -6, [plainRank(name, ink), name === 'A' && star(31, -42, 13, 6, stroke(gold.edge, 2, lit(gold)))]);
 }
