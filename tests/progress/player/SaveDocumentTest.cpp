@@ -154,3 +154,18 @@ TEST_F(SaveDocument, PetsOfAnOldVersionGoOnlyToTheGuest)
         EXPECT_EQ(PetManager::getInstance()->getPetCounts(40), user.empty() ? 2 : 0);
     }
 }
+
+TEST_F(SaveDocument, ScoresAreKeptOnlyInDebugBuilds)
+{
+    reload();
+    player().setHeightScore(3, 900);
+    player().setScoreAndStep("level003.tmx", {900, 30});
+    player().setScoreAndStep("level003.tmx", {700, 35});
+    saveAndReturnAfter(0);
+
+    EXPECT_EQ(player().getHeightScore(3), CommonData::m_bIsDebug ? 900 : 0);
+    if (CommonData::m_bIsDebug)
+        EXPECT_THAT(player().getScoreAndStepInfos("level003.tmx"), testing::ElementsAre(testing::FieldsAre(700, 35)));
+    else
+        EXPECT_THAT(player().getScoreAndStepInfos("level003.tmx"), testing::IsEmpty());
+}
