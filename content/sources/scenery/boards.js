@@ -13,8 +13,8 @@ const HORIZON = 590;
 
 /** Trees and undergrowth down one edge, as [distance from the edge, y, scale]. */
 const TREES = [[330, 622, 0.55], [60, 650, 0.85], [-20, 850, 1.2]];
-const UNDERGROWTH = [[430, 632, 0.5], [130, 870, 0.8], [40, 1060, 1], [120, 1180, 0.9], [20, 1290, 1.4], [150, 1420, 1.4],
-  [30, 1540, 2], [300, 1550, 1.5]];
+const UNDERGROWTH = [[430, 632, 0.5], [130, 870, 0.8], [40, 1060, 1], [120, 1180, 0.9], [20, 1290, 1.4],
+  [150, 1420, 1.4], [30, 1540, 2], [300, 1550, 1.5]];
 
 function board(season) {
   const canvas = new Canvas(season, WIDTH, season.number);

@@ -1,6 +1,7 @@
 // The forty pets, in ten groups of four that grow rarer, and the cards on which they are found.
 import {
-  circle, clipped, ellipse, icon, lighten, lit, palette, path, picture, radial, rect, shadowed, sparkle, stroke, vertical,
+  circle, clipped, ellipse, icon, lighten, lit, palette, path, picture, radial, rect, shadowed, sparkle, stroke,
+  vertical,
 } from '#art';
 import { sheet } from '#assets';
 

@@ -42,10 +42,12 @@ function paintField(canvas, { left, right, top, bottom, rows, rowGap }) {
   const { soil } = season;
   const plot = (grow) => ink`M${left + 50} ${top - grow}H${right - 50}q${26 + grow} 0 ${28 + grow} ${26 + grow}`
     + ink`L${right + grow} ${bottom - 26}q2 ${26 + grow} ${-26 - grow} ${26 + grow}H${left + 26}`
-    + ink`q${-28 - grow} 0 ${-26 - grow} ${-26 - grow}L${left + 22 - grow} ${top + 26}q2 ${-26 - grow} ${28 + grow} ${-26 - grow}Z`;
+    + ink`q${-28 - grow} 0 ${-26 - grow} ${-26 - grow}`
+    + ink`L${left + 22 - grow} ${top + 26}q2 ${-26 - grow} ${28 + grow} ${-26 - grow}Z`;
   const furrow = (row) => {
     const [[from, y], [to]] = [row[0], row.at(-1)];
-    const ridge = (lift, color, width, opacity) => line(ink`M${from - 26} ${y - lift}H${to + 26}`, color, width, opacity);
+    const ridge = (lift, color, width, opacity) =>
+      line(ink`M${from - 26} ${y - lift}H${to + 26}`, color, width, opacity);
     const clod = () => oval(roll.between(from - 30, to + 30), y + roll.around(17), roll.between(3, 6), 2.6,
       roll.pick([shaded(soil, 0.5), sunlit(soil, 0.4)]), 0.7);
     return ridge(-7, shaded(soil, 0.6), rowGap * 0.72) + ridge(3, soil, rowGap * 0.7)
@@ -78,13 +80,20 @@ class Ground {
     ];
   }
 
+  /** Keeps the ground clear behind the arrow and the sign that turn the page. */
+  reserveSignpost(x) {
+    this.#taken.push({ x, half: 190, top: 590, foot: 950, open: true });
+  }
+
   /** Stands a prop at (x, y) if there is room. Trees and shrubs may cover part of each other, but nothing else. */
   tryAt(name, x, y, size = 1, { leafy = false } = {}) {
     const { half, height } = extentOf(name, y, size);
+    if (!leafy && (x < half || x > PAGE_WIDTH - half)) return false;
     const clashes = (other) => {
-      if (Math.abs(other.x - x) > other.half + half) return false;
-      if (leafy && other.leafy) return Math.abs(other.x - x) < (other.half + half) * 0.6 && Math.abs(other.foot - y) < 44;
-      if (leafy && !other.open && y < other.foot - 24 && other.tall) return Math.abs(other.x - x) < other.half * 0.8;
+      const apart = Math.abs(other.x - x);
+      if (apart > other.half + half) return false;
+      if (leafy && other.leafy) return apart < (other.half + half) * 0.6 && Math.abs(other.foot - y) < 44;
+      if (leafy && !other.open && y < other.foot - 24 && other.tall) return apart < other.half * 0.8;
       return y > other.top && y - height < other.foot;
     };
     const repeats = (other) => !leafy && other.name === name && Math.abs(other.x - x) < (REPEAT_GAPS[name] ?? 1100);
@@ -95,7 +104,7 @@ class Ground {
 
   claim(name, x, y, size, leafy = false) {
     const { half, height, scale } = extentOf(name, y, size);
-    this.#taken.push({ name, x, half, top: y - height, foot: y, leafy, tall: height > 150 });
+    this.#taken.push({ name, x, half, top: y - height, foot: y, leafy, tall: props[name].height > 150 });
     standProp(this.canvas, name, x, y, scale);
   }
 
@@ -117,7 +126,7 @@ class Ground {
 function settleHome(ground) {
   [['barn', 320, 690, 1.45], ['windmill', 1570, 630, 1.3], ['cottage', 1860, 770, 1.25], ['hayBales', 660, 590, 1],
     ['pond', 300, 1110, 1.1], ['cow', 660, 990, 1.15], ['rooster', 575, 680, 0.9], ['tractor', 1340, 560, 0.85],
-    ['ewe', 1470, 1020, 1], ['pig', 1600, 1100, 1], ['garden', 740, 1270, 1]]
+    ['ewe', 1470, 1020, 1], ['pig', 1600, 1100, 1], ['beehives', 700, 1150, 1]]
     .forEach(([name, x, y, size]) => ground.claim(name, x, y, size));
 }
 
@@ -144,6 +153,8 @@ export function paintCountryside(season, plan) {
   plan.farms.forEach(({ field }) => paintField(canvas, field));
   const ground = new Ground(canvas, plan);
   if (season.number === 1) settleHome(ground);
+  else ground.reserveSignpost(300);
+  ground.reserveSignpost(PAGE_WIDTH - 260);
   populate(ground, season);
   paintWeather(canvas, HEIGHT, 30);
   return canvas;

@@ -41,7 +41,8 @@ function farmPanel(season, { buttons, field }, farm) {
     ...(i === 0 && farmData),
   });
   const button = (spot) => ({ type: 'Button', position: upright([spot[0], spot[1] + 10]) });
-  return { type: 'Panel', name: `Panel_Level${farm + 1}`, children: [...buttons.map(button), ...field.rows.flat().map(crop)] };
+  const children = [...buttons.map(button), ...field.rows.flat().map(crop)];
+  return { type: 'Panel', name: `Panel_Level${farm + 1}`, position: [0, 0], children };
 }
 
 export function mapPage(scene) {

@@ -23,7 +23,8 @@ const SWITCHBACK = {
 };
 const MEANDER = {
   points: [[40, -0.66], [190, -1], [345, -0.66], [265, 0.6], [420, 1], [590, 0.62], [530, -0.55], [690, -1],
-    [990, -0.93], [1260, -1], [1410, -0.55], [1355, 0.62], [1520, 1], [1680, 0.6], [1610, -0.6], [1750, -1], [1895, -0.66]],
+    [990, -0.93], [1260, -1], [1410, -0.55], [1355, 0.62], [1520, 1], [1680, 0.6], [1610, -0.6], [1750, -1],
+    [1895, -0.66]],
   field: [712, 1232],
 };
 /** The first farms of the game have few levels, and take an easier way. */
@@ -73,7 +74,8 @@ function spline(points) {
 /** `count` points at even steps along a curve. A button with its stars is taller than wide, so slopes take longer. */
 function spread(curve, count) {
   const reached = [0];
-  curve.slice(1).forEach(([x, y], i) => reached.push(reached[i] + Math.hypot(x - curve[i][0], (y - curve[i][1]) * 0.9)));
+  curve.slice(1).forEach(([x, y], i) =>
+    reached.push(reached[i] + Math.hypot(x - curve[i][0], (y - curve[i][1]) * 0.9)));
   return times(count, (n) => {
     const goal = (reached.at(-1) * (n + 0.5)) / count;
     const i = reached.findIndex((length) => length >= goal);
@@ -96,7 +98,8 @@ export function planPage(scene) {
   const leftOf = (farm) => MARGIN + farm * CELL;
   const knots = stretches.flatMap(({ points }, farm) =>
     [[0, 0], ...points].map(([x, height]) => [leftOf(farm) + x, MIDDLE + height * (MIDDLE - TOP)]));
-  const ends = [[-200, 790], [250, 800], ...knots, [leftOf(FARMS), MIDDLE], [PAGE_WIDTH - 250, 800], [PAGE_WIDTH + 200, 790]];
+  const ends = [[-200, 790], [250, 800], ...knots, [leftOf(FARMS), MIDDLE], [PAGE_WIDTH - 250, 800],
+    [PAGE_WIDTH + 200, 790]];
   const path = spline(ends);
   const junction = (farm) => path.findIndex(([x]) => x === leftOf(farm));
   const firstScreen = path.findIndex(([x]) => x > PANEL_WIDTH - 60);

@@ -46,7 +46,8 @@ function sun(season) {
 }
 
 const rainbow = () => ['#ff6c6c', '#ffb04c', '#ffec60', '#78dc78', '#60b4f8', '#a884ec']
-  .map((color, i) => line(ink`M${i * 13 - 400} 0a${400 - i * 13} ${340 - i * 13} 0 0 1 ${800 - i * 26} 0`, color, 13, 0.55))
+  .map((color, i) => line(ink`M${i * 13 - 400} 0a${400 - i * 13} ${340 - i * 13} 0 0 1 ${800 - i * 26} 0`, color, 13,
+    0.55))
   .join('');
 
 function paintSky(canvas, horizon) {
@@ -58,23 +59,27 @@ function paintSky(canvas, horizon) {
     canvas.along(16, (x) => canvas.paint(x, 4, dot(x, roll.between(0, horizon - 100), roll.between(1, 3), '#fff8dc')));
   }
   const sunX = Math.min(1080, canvas.width * 0.2);
-  canvas.paint(sunX, 430, put(sunX, horizon - 215, sun(season)));
+  canvas.paint(sunX, 430, put(sunX, horizon * 0.56, sun(season)));
   if (season.rainbow) canvas.along(2300, (x) => canvas.paint(x, 420, put(x, horizon + 30, rainbow())));
   canvas.along(330, (x) => {
     const y = roll.between(70, horizon - 130);
-    if (Math.abs(x - sunX) > 170) canvas.paint(x, 200, put(x, y, cloud(roll, season), roll.between(0.8, 1.3) - (y / horizon) * 0.55));
+    if (Math.abs(x - sunX) < 170) return;
+    canvas.paint(x, 200, put(x, y, cloud(roll, season), roll.between(0.8, 1.3) - (y / horizon) * 0.55));
   });
   if (season.night) return;
-  canvas.along(3300, (x) => canvas.paint(x, 60, put(x, horizon - 185, balloon(roll.pick(['#f0564c', '#f8a830'])), 0.72)));
+  canvas.along(3300, (x) =>
+    canvas.paint(x, 60, put(x, horizon - 185, balloon(roll.pick(['#f0564c', '#f8a830'])), 0.72)));
   canvas.along(1500, (x) => {
-    const bird = (i) => line(ink`M${x + i * 34} ${horizon - 220 + roll.around(22)}q7 -8 13 1q6 -9 13 -1`, '#3c5c84', 2.4, 0.7);
+    const bird = (i) =>
+      line(ink`M${x + i * 34} ${horizon - 220 + roll.around(22)}q7 -8 13 1q6 -9 13 -1`, '#3c5c84', 2.4, 0.7);
     canvas.paint(x, 120, repeat(3, bird));
   });
 }
 
 function peak(roll, color, height) {
   const half = height * roll.between(1.15, 1.45);
-  const flank = (side) => times(4, (i) => [side * half * (i + 1) / 4 + roll.around(14), -height * (1 - (i + 1) / 4) ** 1.2]);
+  const flank = (side) =>
+    times(4, (i) => [side * half * (i + 1) / 4 + roll.around(14), -height * (1 - (i + 1) / 4) ** 1.2]);
   const [left, right, tip] = [flank(-1), flank(1), [0, -height]];
   const spine = times(4, (i) => [(i % 2 ? 26 : -12) + i * 9, -height * (0.75 - i * 0.25)]);
   const snowLine = times(5, (i) => [half * (0.17 - i * 0.085), -height * (i % 2 ? 0.69 : 0.56) + roll.around(7)]);
@@ -87,10 +92,12 @@ function mesa(roll, color, height) {
   const half = roll.between(50, 140);
   const top = -height * 0.8;
   const flank = ink`L${half + 14} ${top * 0.5}Q${half + 40} ${top * 0.2} ${half + 150} 0`;
-  return shape(ink`M${-half - 150} 0Q${-half - 40} ${top * 0.2} ${-half - 14} ${top * 0.5}L${-half} ${top + 10}q2 -10 14 -10`
-    + ink`H${half}${flank}Z`, downward(color, sunlit(color, 0.5)))
-    + line(repeat(3, (i) => ink`M${-half - i * 3} ${top * (0.86 - i * 0.15)}H${half + i * 3}`), shaded(color, 0.4), 4, 0.4)
-    + shape(ink`M${half * 0.45} ${top}H${half}${flank}H${half * 0.9}L${half * 0.35} ${top * 0.5}Z`, shaded(color, 0.6), 0.45);
+  return shape(ink`M${-half - 150} 0Q${-half - 40} ${top * 0.2} ${-half - 14} ${top * 0.5}`
+    + ink`L${-half} ${top + 10}q2 -10 14 -10H${half}${flank}Z`, downward(color, sunlit(color, 0.5)))
+    + line(repeat(3, (i) => ink`M${-half - i * 3} ${top * (0.86 - i * 0.15)}H${half + i * 3}`), shaded(color, 0.4), 4,
+      0.4)
+    + shape(ink`M${half * 0.45} ${top}H${half}${flank}H${half * 0.9}L${half * 0.35} ${top * 0.5}Z`, shaded(color, 0.6),
+      0.45);
 }
 
 function crag(roll, color, height) {
@@ -182,8 +189,9 @@ function paintMeadow(canvas, horizon) {
   for (const share of [0.2, 0.42, 0.66]) {
     const y = horizon + (HEIGHT - horizon) * share;
     const swell = ridge(roll, y, 60, 330);
-    canvas.paintAcross((left, right) => canvas.lit(polygon([[left - STEP, y - 60], ...samples(swell, left - STEP, right),
-      [right + STEP, y + 190], [left - STEP, y + 190]], fading(sunlit(far, 0.1)), 0.42)));
+    canvas.paintAcross((left, right) =>
+      canvas.lit(polygon([[left - STEP, y - 60], ...samples(swell, left - STEP, right),
+      [right + STEP, y + 190], [left - STEP, y + 190]], fading(sunlit(far, 0.15)), 0.55)));
   }
   canvas.along(260, (x) => {
     const color = roll.pick([sunlit(far, 0.3), shaded(middle, 0.4)]);

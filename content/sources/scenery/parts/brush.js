@@ -96,7 +96,8 @@ export function recolored(art, change) {
 
 /** Path data of a curve that rounds every corner of `points`. */
 export function roundedLoop(points) {
-  const half = (i) => points[i % points.length].map((value, axis) => (value + points[(i + 1) % points.length][axis]) / 2);
+  const half = (i) =>
+    points[i % points.length].map((value, axis) => (value + points[(i + 1) % points.length][axis]) / 2);
   return ink`M${half(points.length - 1)}${points.map((point, i) => ink`Q${point} ${half(i)}`)}Z`;
 }
 

@@ -16,7 +16,8 @@ const roofColor = (roll, season) => (season.snowy ? '#eef5ff' : roll.pick(season
 
 function pane(x, y, season, width = 24, height = 28) {
   const glass = season.lamps ? LAMPLIGHT : downward('#4b9bd6', '#bfe9fb');
-  return (season.lamps ? halo(x, y, 38) : '') + box(x - width / 2 - 3, y - height / 2 - 3, width + 6, height + 6, TRIM, 3)
+  return (season.lamps ? halo(x, y, 38) : '')
+    + box(x - width / 2 - 3, y - height / 2 - 3, width + 6, height + 6, TRIM, 3)
     + box(x - width / 2, y - height / 2, width, height, glass, 2)
     + line(ink`M${x} ${y - height / 2}v${height}M${x - width / 2} ${y}h${width}`, TRIM, 2.4);
 }
@@ -61,7 +62,8 @@ export function barn(roll, season) {
   });
   const gate = box(-42, -80, 84, 80, shaded(wall, 0.35))
     + line('M-42 -2V-80H42V-2ZM0 -80V-2M-42 -80 0 -2 42 -80M-42 -2 0 -80 42 -2', TRIM, 5);
-  const loft = box(-17, -140, 34, 36, season.lamps ? LAMPLIGHT : '#4a2a22') + shape('M-17 -104q8 -20 17 -13t17 13Z', STRAW)
+  const loft = box(-17, -140, 34, 36, season.lamps ? LAMPLIGHT : '#4a2a22')
+    + shape('M-17 -104q8 -20 17 -13t17 13Z', STRAW)
     + line('M-17 -140h34v36h-34Z', TRIM, 4.5);
   return put(-60, 0, put(-106, -10, silo(roll, season)) + shell + gate + loft);
 }
@@ -73,7 +75,8 @@ function silo(roll, season) {
 }
 
 export function cottage(roll, season) {
-  const windowBox = box(12, -32, 36, 8, WOOD, 2) + repeat(3, (i) => put(18 + i * 12, -34, bloom(season.flowers[0]), 0.6));
+  const windowBox = box(12, -32, 36, 8, WOOD, 2)
+    + repeat(3, (i) => put(18 + i * 12, -34, bloom(season.flowers[0]), 0.6));
   const smoke = repeat(4, (i) => dot(88 + i * i * 4, -196 - i * 17, 7 + i * 3.5, '#ffffff', 0.6 - i * 0.12));
   const chimney = box(76, -180, 22, 50, column('#c47a5c')) + box(73, -185, 28, 9, '#9a5a48', 2);
   const shell = gabled({
@@ -99,8 +102,8 @@ export function lighthouse(roll, season) {
   const half = (y) => 42 + y * 0.095;
   const band = (i) => {
     const [foot, top] = [-i * 38, -i * 38 - 38];
-    return shape(ink`M${-half(foot)} ${foot}L${-half(top)} ${top}H${half(top)}L${half(foot)} ${foot}q${-half(foot)} 12 ${
-      -2 * half(foot)} 0Z`, column(i % 2 ? '#e8483e' : '#fbf7f0'));
+    return shape(ink`M${-half(foot)} ${foot}L${-half(top)} ${top}H${half(top)}L${half(foot)} ${foot}`
+      + ink`Q0 ${foot + 12} ${-half(foot)} ${foot}Z`, column(i % 2 ? '#e8483e' : '#fbf7f0'));
   };
   return groundShadow(58) + repeat(5, band) + put(0, 5, door(0, '#3f78b4'), 0.7) + pane(0, -96, season, 10, 14)
     + box(-17, -226, 34, 34, LAMPLIGHT) + line('M-17 -226v32M0 -226v32M17 -226v32M-30 -204h60', '#3d4a66', 3)
@@ -108,14 +111,16 @@ export function lighthouse(roll, season) {
 }
 
 export function waterTower(roll, season) {
-  return groundShadow(56) + line('M-42 0 -28 -112M42 0 28 -112M-38 -14 32 -66 -28 -108M38 -14 -32 -66 28 -108', '#8a5a34', 7)
+  return groundShadow(56)
+    + line('M-42 0 -28 -112M42 0 28 -112M-38 -14 32 -66 -28 -108M38 -14 -32 -66 28 -108', '#8a5a34', 7)
     + box(-44, -184, 88, 76, column(WOOD), 8) + line('M-43 -166q43 10 86 0M-43 -130q43 10 86 0', '#56505a', 4)
     + shape('M-54 -180 0 -222 54 -180Q0 -166 -54 -180Z', column(roofColor(roll, season)));
 }
 
 export function well(roll, season) {
   const joints = line('M-36 -18q36 18 72 0M-18 -26v13M14 -25v13M-2 -9v16M-26 -13v14M25 -13v14', '#6e6c7c', 1.8, 0.6);
-  return groundShadow(46) + shape('M-37 -36V-2Q0 18 37 -2V-36Z', column('#c4bdb6')) + joints + oval(0, -36, 37, 13, '#e2dcd2')
+  return groundShadow(46) + shape('M-37 -36V-2Q0 18 37 -2V-36Z', column('#c4bdb6')) + joints
+    + oval(0, -36, 37, 13, '#e2dcd2')
     + oval(0, -36, 27, 8, '#2c5c86') + line('M-31 -36V-94M31 -36V-94M-31 -76H31', '#8a5a34', 6)
     + line('M0 -76v14', TRIM, 2) + box(-8, -63, 16, 14, column(WOOD), 3)
     + polygon([[-50, -86], [-34, -120], [34, -120], [50, -86]], ball(roofColor(roll, season)));
@@ -138,7 +143,8 @@ export function beehives() {
 export function scarecrow() {
   return groundShadow(32) + line('M0 0V-90M-46 -78H46', '#8a5a34', 6)
     + line('M-42 -78l-12 -6M-42 -78l-12 7M42 -78l12 -6M42 -78l12 7M-10 -42l-4 12M0 -42v13M10 -42l4 12', STRAW, 4)
-    + shape('M-42 -87H42V-69L17 -67 20 -40H-20L-17 -67 -42 -69Z', across('#5aa6e6', '#3672bc')) + box(3, -60, 10, 10, '#f2a23c')
+    + shape('M-42 -87H42V-69L17 -67 20 -40H-20L-17 -67 -42 -69Z', across('#5aa6e6', '#3672bc'))
+    + box(3, -60, 10, 10, '#f2a23c')
     + polygon([[-13, -88], [13, -88], [0, -72]], '#e8483e') + dot(0, -102, 16, ball('#f8dcaa'))
     + line('M-6 -103v1M6 -103v1M-6 -95q6 5 12 0', '#5a3418', 2.8) + oval(0, -113, 29, 7, '#d9a036')
     + shape('M-15 -114Q0 -150 15 -114Z', ball(STRAW));
@@ -146,13 +152,16 @@ export function scarecrow() {
 
 export function lantern() {
   return oval(0, 0, 80, 26, glow('#ffffff'), 0.5) + line('M0 0V-104', '#4a4458', 6) + halo(0, -116, 58)
-    + polygon([[-8, -102], [-13, -130], [13, -130], [8, -102]], LAMPLIGHT) + polygon([[-18, -128], [0, -144], [18, -128]], '#4a4458');
+    + polygon([[-8, -102], [-13, -130], [13, -130], [8, -102]], LAMPLIGHT)
+    + polygon([[-18, -128], [0, -144], [18, -128]], '#4a4458');
 }
 
 export function snowman() {
-  return groundShadow(40) + line('M-20 -62-48 -80M20 -62 48 -76', '#7d4e2a', 4) + dot(0, -27, 32, SNOW) + dot(0, -64, 24, SNOW)
+  return groundShadow(40) + line('M-20 -62-48 -80M20 -62 48 -76', '#7d4e2a', 4) + dot(0, -27, 32, SNOW)
+    + dot(0, -64, 24, SNOW)
     + dot(0, -96, 18, SNOW) + line('M-15 -81q15 8 30 0M9 -78l5 20', '#e8483e', 8)
-    + line('M-7 -100v1M5 -100v1M-2 -64v1M-2 -52v1', '#33384a', 4.5) + polygon([[-1, -97], [-20, -92], [-1, -90]], '#f58a1f')
+    + line('M-7 -100v1M5 -100v1M-2 -64v1M-2 -52v1', '#33384a', 4.5)
+    + polygon([[-1, -97], [-20, -92], [-1, -90]], '#f58a1f')
     + box(-20, -113, 40, 6, '#33384a', 3) + box(-13, -134, 26, 23, '#33384a', 3);
 }
 
@@ -164,14 +173,15 @@ export function fence([x1, y1], [x2, y2], season) {
   const gaps = Math.max(1, Math.round(Math.hypot(x2 - x1, y2 - y1) / 62));
   const rails = (lift) => ink`M${x1} ${y1 - lift}L${x2} ${y2 - lift}M${x1} ${y1 - lift - 18}L${x2} ${y2 - lift - 18}`;
   const post = shape('M-6 2V-42L0 -50 6 -42V2Z', column(color)) + (season.snowy ? oval(0, -47, 9, 6, SNOW) : '');
-  return line(ink`M${x1 + 8} ${y1 + 3}L${x2 + 14} ${y2 + 3}`, '#12382a', 9, 0.14) + line(rails(12), shaded(color, 0.5), 7)
+  return line(ink`M${x1 + 8} ${y1 + 3}L${x2 + 14} ${y2 + 3}`, '#12382a', 9, 0.14)
+    + line(rails(12), shaded(color, 0.5), 7)
     + line(rails(14), mix(color, '#ffffff', 0.1), 5.5)
     + repeat(gaps + 1, (i) => put(x1 + ((x2 - x1) * i) / gaps, y1 + ((y2 - y1) * i) / gaps, post));
 }
 
 export function balloon(color) {
-  const gore = (half, fill) => shape(ink`M${-half * 0.24} 0C${-half * 1.7} -62 ${-half} -104 0 -104C${half} -104 ${
-    half * 1.7} -62 ${half * 0.24} 0Z`, ball(fill));
+  const gore = (half, fill) => shape(ink`M${-half * 0.24} 0C${-half * 1.7} -62 ${-half} -104 0 -104`
+    + ink`C${half} -104 ${half * 1.7} -62 ${half * 0.24} 0Z`, ball(fill));
   return line('M-9 0-7 16M9 0 7 16', '#7d4e2a', 1.5) + box(-9, 14, 18, 13, column(WOOD), 3)
     + gore(42, color) + gore(28, '#fff3d6') + gore(11, color);
 }

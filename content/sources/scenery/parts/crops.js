@@ -1,7 +1,7 @@
 // What grows on the fields. A crop is drawn on the origin at growth 1 (seedling), 2 (green) or 3 (ripe).
 import { icon, mix } from '#art';
 import {
-  ball, column, dot, glow, groundShadow, ink, line, oval, put, repeat, shaded, shape, sunlit,
+  ball, column, dot, glow, groundShadow, ink, line, multiply, oval, put, repeat, shaded, shape, sunlit,
 } from './brush.js';
 import { crown, fan, leaf, pumpkin, sprinkle } from './plants.js';
 
@@ -12,8 +12,10 @@ const berries = (color) => (size) => put(0, 0, [[-9, 5], [9, 6], [0, -9]]
   .map(([x, y]) => dot(x, y, 11, ball(color)) + dot(x - 4, y - 4, 2.5, '#ffffff', 0.7)).join(''), size / 48);
 
 /** Grains or florets in pairs along the top of a stalk. */
-const ear = (color) => repeat(5, (i) => put(-4, -i * 7, oval(0, 0, 3.8, 6.5, sunlit(color, 0.3)), 1 - i * 0.06, -28)
-  + put(4, -i * 7, oval(0, 0, 3.8, 6.5, shaded(color, 0.18)), 1 - i * 0.06, 28)) + oval(0, -36, 3, 7, sunlit(color, 0.4));
+const ear = (color) => line('M0 1V-30', shaded(multiply(color, color), 0.3), 15, 0.5)
+  + repeat(5, (i) => put(-4, -i * 7, oval(0, 0, 3.8, 6.5, sunlit(color, 0.3)), 1 - i * 0.06, -28)
+  + put(4, -i * 7, oval(0, 0, 3.8, 6.5, mix(color, multiply(color, color), 0.8)), 1 - i * 0.06, 28))
+  + oval(0, -36, 3, 7, sunlit(color, 0.4));
 
 const tulipHead = (color) => shape('M-13 -24-5 -16 0 -27 5 -16 13 -24C18 8 -18 8 -13 -24Z', ball(color))
   + shape('M-13 -24Q4 -14 2 0Q-17 0 -13 -24Z', sunlit(color, 0.4), 0.7);
@@ -40,12 +42,14 @@ function spikes(color, stalk) {
 const tulips = (colors) => ({
   grown: (roll, ripe) => sheaf(5, ripe ? 68 : 52, 11, (height, i) => stem(height)
     + put(0, -height, tulipHead(colors[i % colors.length]), ripe ? 1.05 : 0.55)) + fan(6, 52, 10, GREEN, 52),
-  produce: (size) => put(0, size * 0.45, stem(42) + fan(2, 50, 9, GREEN, 32) + put(0, -40, tulipHead(colors[0]), 1.5), size / 90),
+  produce: (size) => put(0, size * 0.45, stem(42) + fan(2, 50, 9, GREEN, 32)
+    + put(0, -40, tulipHead(colors[0]), 1.5), size / 90),
 });
 
 const tall = (produce) => ({
   produce,
-  grown: (roll, ripe) => sheaf(2, ripe ? 88 : 68, 24, (height) => stem(height) + put(0, -height * 0.3, fan(2, 42, 15, GREEN, 66))
+  grown: (roll, ripe) =>
+    sheaf(2, ripe ? 88 : 68, 24, (height) => stem(height) + put(0, -height * 0.3, fan(2, 42, 15, GREEN, 66))
     + put(0, -height, produce(ripe ? 52 : 26))) + fan(4, 38, 12, GREEN, 70),
 });
 
@@ -66,17 +70,21 @@ const trailing = (produce) => ({
   grown: (roll, ripe) => fan(7, 62, 21, '#46a83c', 80) + put(2, ripe ? -25 : -13, produce(ripe ? 70 : 36)),
 });
 
-const root = (produce, color) => ({
-  produce,
-  grown: (roll, ripe) => sheaf(2, 0, 22, (_, i) => put(i * 30 - 15, 0, put(0, ripe ? -26 : -10, fan(5, ripe ? 58 : 48, 10, GREEN, 36))
-    + (ripe ? shape('M-11 0C-30 -42 30 -42 11 0Z', ball(color)) : oval(0, -5, 9, 8, ball(color))) + oval(0, 1, 15, 4, '#5c3820'))),
-});
+function root(produce, color) {
+  const one = (ripe) => put(0, ripe ? -26 : -10, fan(5, ripe ? 58 : 48, 10, GREEN, 36))
+    + (ripe ? shape('M-11 0C-30 -42 30 -42 11 0Z', ball(color)) : oval(0, -5, 9, 8, ball(color)))
+    + oval(0, 1, 15, 4, '#5c3820');
+  return { produce, grown: (roll, ripe) => put(-18, 0, one(ripe), 1, -9) + put(18, 0, one(ripe), 1, 9) };
+}
 
 const maize = {
   produce: emoji('ear-of-corn'),
-  grown: (roll, ripe) => put(0, 0, stem(100) + repeat(3, (i) => put(0, -i * 26, fan(2, 72 - i * 8, 10, GREEN, 54 - i * 9)))
-    + put(0, -94, ear('#f2d060'), 0.8) + (ripe ? icon('ear-of-corn', 18, -58, 50) + icon('ear-of-corn', -18, -42, 46, { flip: true })
-    : ''), ripe ? 1 : 0.8),
+  grown(roll, ripe) {
+    const stalk = stem(100) + repeat(3, (i) => put(0, -i * 26, fan(2, 72 - i * 8, 10, GREEN, 54 - i * 9)))
+      + put(0, -94, ear('#f2d060'), 0.8);
+    const cobs = icon('ear-of-corn', 18, -58, 50) + icon('ear-of-corn', -18, -42, 46, { flip: true });
+    return ripe ? stalk + cobs : put(0, 0, stalk, 0.8);
+  },
 };
 
 function cabbageHead(size) {
@@ -140,6 +148,7 @@ export function plant(kind, growth, roll) {
 
 /** A few ripe plants growing wild. */
 const bed = (draw) => (roll) =>
-  groundShadow(50) + [[-26, -6], [28, -4], [0, 6]].map(([x, y]) => put(x, y, draw(roll).grown(roll, true), 0.55)).join('');
+  groundShadow(50) + [[-26, -6], [28, -4], [0, 6]].map(([x, y]) =>
+    put(x, y, draw(roll).grown(roll, true), 0.55)).join('');
 export const lavenderBed = bed(() => crops.lavender);
 export const tulipBed = bed((roll) => tulips([roll.pick(['#f4404c', '#ffc82c', '#ff7cb0', '#b070e0'])]));

@@ -12,7 +12,8 @@ export const SNOW = domed('#ffffff', '#f4f9ff', '#c6dcf5');
 export const leaf = (length, width, color) =>
   shape(ink`M0 0C${-width} ${-length * 0.25} ${-width * 0.8} ${-length * 0.75} 0 ${-length}`
     + ink`C${width * 0.8} ${-length * 0.75} ${width} ${-length * 0.25} 0 0Z`, downward(sunlit(color, 0.45), color))
-  + shape(ink`M0 ${-length}C${width * 0.8} ${-length * 0.75} ${width} ${-length * 0.25} 0 0Z`, shaded(color, 0.6), 0.35);
+  + shape(ink`M0 ${-length}C${width * 0.8} ${-length * 0.75} ${width} ${-length * 0.25} 0 0Z`, shaded(color, 0.6),
+    0.35);
 
 /** Leaves spread over `spread` degrees to either side, the outer ones behind. */
 export function fan(count, length, width, color, spread) {
@@ -38,7 +39,8 @@ export function crown(roll, x, y, rx, ry, color, snowy = false) {
     const sun = -(u * 0.5 + v);
     const tone = sun > 0 ? sunlit(color, sun * 0.3) : shaded(color, -sun * 0.45);
     const [cx, cy] = [x + (u + roll.around(0.06)) * rx, y + (v + roll.around(0.06)) * ry];
-    const dab = (px, py) => put(px, py, oval(0, 0, rx * 0.055, rx * 0.03, sunlit(tone, 0.65), 0.75), 1, roll.around(50));
+    const dab = (px, py) =>
+      put(px, py, oval(0, 0, rx * 0.055, rx * 0.03, sunlit(tone, 0.65), 0.75), 1, roll.around(50));
     return shape(scalloped(roll, cx, cy, rx * 0.43, ry * 0.41, 9), domed(sunlit(tone, 0.35), tone, shaded(tone, 0.3)))
       + sprinkle(roll, 4, cx - rx * 0.08, cy - ry * 0.14, rx * 0.26, ry * 0.2, dab)
       + (snowy && v < 0.1 ? shape(scalloped(roll, cx, cy - ry * 0.22, rx * 0.38, ry * 0.22, 7), SNOW) : '');
@@ -132,7 +134,8 @@ export const tuft = (color, opacity) =>
 
 export function flowers(roll, season) {
   const color = roll.pick(season.flowers);
-  const stalk = (x, y) => put(x, y, tuft(shaded(season.hedge, 0.1)), 0.85) + put(x, y - 21, bloom(color), roll.between(0.8, 1.1));
+  const stalk = (x, y) =>
+    put(x, y, tuft(shaded(season.hedge, 0.1)), 0.85) + put(x, y - 21, bloom(color), roll.between(0.8, 1.1));
   return sprinkle(roll, 6, 0, 0, 44, 15, stalk);
 }
 

@@ -21,7 +21,8 @@ function pond(roll, season) {
   return shape(inset(1.16, 2), shaded(season.ground[2], 0.2), 0.35) + shape(inset(1.08, 0), season.path)
     + shape(inset(1, -2), shaded(season.soil, 0.1))
     + shape(inset(0.99, 4), downward(shaded(season.water, 0.35), season.water, mix(season.water, '#ffffff', 0.4)))
-    + plants.sprinkle(roll, 8, -14, -56, 150, 42, glint) + (season.snowy ? '' : pad(96, -44) + pad(128, -66) + pad(-110, -46))
+    + plants.sprinkle(roll, 8, -14, -56, 150, 42, glint)
+    + (season.snowy ? '' : pad(96, -44) + pad(128, -66) + pad(-110, -46))
     + put(roll.around(30), -58, swimmer) + put(-176, -74, plants.reeds(roll)) + put(168, -16, plants.reeds(roll), 0.9)
     + put(-150, -6, plants.rocks(roll, season), 0.7);
 }
@@ -42,9 +43,9 @@ function garden(roll, season) {
 }
 
 const ANIMAL_SIZES = {
-  cow: 128, ox: 128, horse: 136, donkey: 116, camel: 140, llama: 120, deer: 120, 'water-buffalo': 128, ewe: 96, ram: 100,
-  goat: 98, pig: 92, flamingo: 108, peacock: 100, turkey: 84, dog: 78, goose: 78, rooster: 72, cat: 70, penguin: 68,
-  rabbit: 62, owl: 62, monkey: 80, turtle: 66, hedgehog: 56, chipmunk: 58, crab: 54, tractor: 136,
+  cow: 128, ox: 128, horse: 136, donkey: 116, camel: 140, llama: 120, deer: 120, 'water-buffalo': 128, ewe: 96,
+  ram: 100, goat: 98, pig: 92, flamingo: 108, peacock: 100, turkey: 84, dog: 78, goose: 78, rooster: 72, cat: 70,
+  penguin: 68, rabbit: 62, owl: 62, monkey: 80, turtle: 66, hedgehog: 56, chipmunk: 58, crab: 54, tractor: 136,
 };
 
 // Half the width, and the height.
@@ -61,7 +62,8 @@ const drawers = { ...buildings, ...plants, lavenderBed, tulipBed, pond, paddock,
 
 export const props = Object.fromEntries([
   ...Object.entries(SIZES).map(([name, [half, height]]) => [name, { half, height, draw: drawers[name] }]),
-  ...Object.entries(ANIMAL_SIZES).map(([name, size]) => [name, { half: size / 2, height: size, draw: figure(name, size) }]),
+  ...Object.entries(ANIMAL_SIZES).map(([name, size]) =>
+    [name, { half: size / 2, height: size, draw: figure(name, size) }]),
 ]);
 
 export function standProp(canvas, name, x, y, scale) {
