@@ -1,0 +1,53 @@
+#include "desktop/Folders.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+
+namespace {
+
+class Program : public testing::Test
+{
+protected:
+    /// What the game prints, and then its exit status.
+    std::string play(const std::string& arguments, const std::string& video = "offscreen") const
+    {
+        const std::string command = "XDG_DATA_HOME='" + home.path() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=" +
+                                    video + " '" + desktop::defaultContentFolder() + "/../tablewren' " + arguments +
+                                    " 2>&1; echo $?";
+        const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string output;
+        for (int byte = 0; (byte = std::fgetc(pipe.get())) != EOF;)
+            output += static_cast<char>(byte);
+        return output;
+    }
+
+    static auto failsSaying(const std::string& words) { return testing::MatchesRegex("[^\n]*" + words + "[^\n]*\n1\n"); }
+
+    TemporaryDirectory home;
+};
+
+TEST_F(Program, ExplainsInOneLineWhyItCannotStart)
+{
+    EXPECT_THAT(play("--content /nowhere"), failsSaying("no game content in /nowhere"));
+    EXPECT_THAT(play("--data " + home.write("file", "") + "/below"), failsSaying("cannot be written to"));
+    EXPECT_THAT(play("", "absent"), failsSaying("absent"));
+}
+
+TEST_F(Program, RefusesToShareItsDataFolder)
+{
+    desktop::openFolders(desktop::defaultContentFolder(), home.path("tablewren"));
+
+    EXPECT_THAT(play(""), failsSaying("already running"));
+}
+
+TEST_F(Program, ReadsItsCommandLine)
+{
+    EXPECT_THAT(play("--version"), testing::MatchesRegex("Tablewren [0-9.]+\n0\n"));
+    for (const std::string size : {"big", "0x0", "1280x720x3", "99999999999x720"})
+        EXPECT_THAT(play("--size " + size), testing::HasSubstr("expected WxH"));
+    EXPECT_THAT(play("--time-host a --time-host b --content /nowhere"), failsSaying("no game content"));
+}
+
+} // namespace
