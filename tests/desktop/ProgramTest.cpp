@@ -13,9 +13,9 @@ protected:
     /// What the game prints, and then its exit status.
     std::string play(const std::string& arguments, const std::string& video = "offscreen") const
     {
-        const std::string command = "XDG_DATA_HOME='" + home.path() + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=" +
-                                    video + " '" + desktop::defaultContentFolder() + "/../tablewren' " + arguments +
-                                    " 2>&1; echo $?";
+        const std::string command = "XDG_DATA_HOME='" + home.path() +
+                                    "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=" + video + " '" +
+                                    desktop::defaultContentFolder() + "/../tablewren' " + arguments + " 2>&1; echo $?";
         const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
         std::string output;
         for (int byte = 0; (byte = std::fgetc(pipe.get())) != EOF;)
@@ -23,7 +23,10 @@ protected:
         return output;
     }
 
-    static auto failsSaying(const std::string& words) { return testing::MatchesRegex("[^\n]*" + words + "[^\n]*\n1\n"); }
+    static auto failsSaying(const std::string& words)
+    {
+        return testing::MatchesRegex("[^\n]*" + words + "[^\n]*\n1\n");
+    }
 
     TemporaryDirectory home;
 };
@@ -32,7 +35,7 @@ TEST_F(Program, ExplainsInOneLineWhyItCannotStart)
 {
     EXPECT_THAT(play("--content /nowhere"), failsSaying("no game content in /nowhere"));
     EXPECT_THAT(play("--data " + home.write("file", "") + "/below"), failsSaying("cannot be written to"));
-    EXPECT_THAT(play("", "absent"), failsSaying("absent"));
+    EXPECT_THAT(play("", "absent"), failsSaying("no display"));
 }
 
 TEST_F(Program, RefusesToShareItsDataFolder)

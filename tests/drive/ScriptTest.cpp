@@ -47,8 +47,8 @@ TEST_F(Script, AnswersEveryLineAndCarriesOnAfterAFailure)
 
     EXPECT_FALSE(play("fly\n\npress Button\n"));
 
-    EXPECT_THAT(answers, ElementsAre(R"({"ok":false,"error":"There is no command fly"})", R"({"ok":true})",
-                                     R"({"ok":true})"));
+    EXPECT_THAT(answers,
+                ElementsAre(R"({"ok":false,"error":"There is no command fly"})", R"({"ok":true})", R"({"ok":true})"));
     EXPECT_EQ(events, "Button ");
 }
 

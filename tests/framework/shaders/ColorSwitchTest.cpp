@@ -1,6 +1,6 @@
-#include "framework/shaders/LabelCostomProgramState.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/ui/Button.h"
+#include "framework/shaders/LabelCostomProgramState.h"
 #include "framework/tools/Tools.h"
 #include "support/DrawnScene.h"
 #include "support/GameTest.h"

@@ -44,7 +44,8 @@ class MusicManagerTest : public testing::Test
 protected:
     MusicManagerTest()
     {
-        content.write("table.txt", "id\tres\tname\tRES\n13\twrong\tclick\tclick\n46\t\t\tmap\n48\t\t\tboard\n1\t\t\t*\n");
+        content.write("table.txt",
+                      "id\tres\tname\tRES\n13\twrong\tclick\tclick\n46\t\t\tmap\n48\t\t\tboard\n1\t\t\t*\n");
         for (const std::string file : {"click", "map", "board"})
             content.write("sounds/" + file, "sound");
         Files::setContentDirectory(content.path());
@@ -117,7 +118,8 @@ TEST_F(MusicManagerTest, VolumesAndPausesHoldForRunningAndForNewSounds)
 TEST_F(MusicManagerTest, AnEffectTellsWhenItHasEnded)
 {
     int ended = -1;
-    const int id = manager.playEffect(Sound::ButtonPress, false, [&](int audioId, const std::string&) { ended = audioId; });
+    const int id =
+        manager.playEffect(Sound::ButtonPress, false, [&](int audioId, const std::string&) { ended = audioId; });
     speaker->voices.back().ended = true;
     Audio::shared().poll();
 

@@ -34,11 +34,12 @@ TEST(ToolsGeometry, ANodeIsPlacedAgainstABoxOfAnotherSpace)
     root->addChild(doubled);
     Node* node = addBox(doubled, {0, 0, 10, 20});
 
-    const std::tuple<Vertical, Horizontal, Vec2> cases[] = {{Vertical::Above, Horizontal::Center, {194, 202}},
-                                                            {Vertical::Below, Horizontal::LeftOf, {76, 58}},
-                                                            {Vertical::Center, Horizontal::RightOf, {304, 132}},
-                                                            {Vertical::InsideTop, Horizontal::InsideRight, {276, 158}},
-                                                            {Vertical::InsideBottom, Horizontal::InsideLeft, {104, 102}}};
+    const std::tuple<Vertical, Horizontal, Vec2> cases[] = {
+        {Vertical::Above, Horizontal::Center, {194, 202}},
+        {Vertical::Below, Horizontal::LeftOf, {76, 58}},
+        {Vertical::Center, Horizontal::RightOf, {304, 132}},
+        {Vertical::InsideTop, Horizontal::InsideRight, {276, 158}},
+        {Vertical::InsideBottom, Horizontal::InsideLeft, {104, 102}}};
     for (const auto& [vertical, horizontal, corner] : cases) {
         node->setPosition(Tools::setRelativePoint(node, target, vertical, 2, horizontal, 4));
         EXPECT_EQ(node->worldBoundingBox().origin, corner) << corner.x << ", " << corner.y;

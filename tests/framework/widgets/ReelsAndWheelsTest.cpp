@@ -48,8 +48,8 @@ protected:
 
     NumberScroller* addCounter(int wheels, int firstValue, int valueCount)
     {
-        NumberScroller* counter = NumberScroller::create(wheels, firstValue, valueCount, kCell,
-                                                         [this](int value, int, int, Size) { return cellShowing(value); });
+        NumberScroller* counter = NumberScroller::create(
+            wheels, firstValue, valueCount, kCell, [this](int value, int, int, Size) { return cellShowing(value); });
         counter->setPosition(kOrigin);
         counter->setUpFunction([this](int value) { reported.push_back(value); });
         scene->addChild(counter);
