@@ -1,0 +1,68 @@
+#pragma once
+
+#include "screens/common/GameDialog.h"
+
+#include <map>
+
+namespace engine {
+class ImageView;
+}
+
+/// What the settings of the maps and of the board share: music, sound, language, avatar, account and links.
+/// The dialog shows the language being chosen at once, from texts of its own; the game follows when it closes.
+class SettingsDialog : public GameDialog
+{
+public:
+    void enterStage() override;
+    void leaveStage() override;
+
+protected:
+    /// Where the two layouts differ.
+    struct Look
+    {
+        const char* layout;
+        const char* linkPanel;
+        const char* privacyLink;
+        const char* termsLink;
+        int captionSize;
+    };
+
+    bool init(std::string_view name, const Look& look);
+    void onBack() override;
+
+    /// Labels everything in the language being chosen.
+    virtual void upInfo();
+    void showText(engine::Text* label, const std::string& key, const TextInfo& style,
+                  int fontSize = UITools::kKeepSize) const;
+    void showTitle(engine::Button* button, const std::string& key) const;
+    float reviseHeight() const { return m_fReviseHeight; }
+    /// Hands a changed language to the game.
+    void setLanague() const;
+
+private:
+    // Widgets (SettingsDialog.cpp)
+    void initInfo();
+    void initUserId();
+    void initLink(const char* name, void (*open)());
+    void initHeadButton();
+    void initSwitches();
+    engine::Button* rowButton(std::string_view row) const;
+    void upImageHead();
+    void upHeadButton();
+
+    // Texts (SettingsDialogLanguage.cpp)
+    void initLanguage();
+    void initSetLanguageJson();
+    void changeLanguage();
+    std::string text(const std::string& key) const;
+    void showCaption(std::string_view button, const std::string& key, const TextInfo& style, int fontSize) const;
+
+    Look m_cLook{};
+    engine::ImageView* m_pImageHead = nullptr;
+    std::string m_sOpenLanguage;
+    std::string m_sNowLanguage;
+    int m_nLanguageIndex = 0;
+    std::map<std::string, std::string> m_mapTexts;
+    std::string m_sFontName;
+    float m_fReviseHeight = 0;
+};
