@@ -35,6 +35,8 @@ public:
     static constexpr float g_fWinScale = 1;
     /// As a font size: leaves it as it is.
     static constexpr int kKeepSize = -1;
+    /// How high the game throws its prizes.
+    static constexpr float kThrowHeight = 700;
 
     /// Loads, and frees, a sheet by its name without ending: "ui/UI/UI".
     static void addSpriteAndTexture(const std::string& baseName);
@@ -71,6 +73,9 @@ public:
                                     const engine::Rect& area, int count, float jumpHeight, float delay = 0);
     static float playThrowAnimation(engine::Node* parent, AddType type, const engine::Rect& area, int count,
                                     float jumpHeight, float delay = 0);
+    /// A silent throw of faster spinning icons that fade in at one point. Returns when the last is gone.
+    static float playShowerAnimation(engine::Node* parent, const std::string& frame, float scale, engine::Vec2 from,
+                                     int count, float delay = 0);
     /// Icons fly from all over one area to a point of another. Returns when the first arrives, after the delay.
     static float playGiveAnimation(engine::Node* parent, const std::string& frame, float scale, Sound sound,
                                    const engine::Rect& from, const engine::Rect& to, int count, float delay = 0);

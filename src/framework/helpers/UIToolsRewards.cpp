@@ -64,33 +64,45 @@ Vec2 randomPointIn(const Rect& area)
 }
 
 /// Two turns about a random axis, again and again.
-Action* tumble()
+Action* tumble(float shortestTime, float longestTime)
 {
     std::array axis{MathTools::randFloatNum(0, 10), MathTools::randFloatNum(0, 10), MathTools::randFloatNum(0, 10)};
     if (axis == std::array{0.0f, 0.0f, 0.0f})
         axis[0] = 1;
     const float degrees = 720 / std::hypot(axis[0], axis[1], axis[2]);
-    const float time = MathTools::randFloatNum(1, 1.5f);
+    const float time = MathTools::randFloatNum(shortestTime, longestTime);
     return repeatForever(together(rotateXBy(time, axis[0] * degrees), rotateYBy(time, axis[1] * degrees),
                                   rotateBy(time, axis[2] * degrees)));
 }
 
 /// Returns when the icon is out of sight.
-float throwIcon(Sprite* icon, float jumpHeight, float wait)
+float jumpOffScreen(Sprite* icon, Action* appear, float jumpHeight, float wait)
 {
     const float side = MathTools::randFloatNum(0, 100) > 50 ? 1 : -1;
     const auto distance = static_cast<float>(MathTools::randIntNum(100, 500));
     const Vec2 landing{icon->x() + side * distance, view().visibleOrigin().y - 200};
     const float start = MathTools::randFloatNum(0, 1) + wait;
     const float jumpTime = MathTools::randFloatNum(1.2f, 1.5f);
-    const float scale = kThrownIconBox / std::max(icon->size().width, icon->size().height);
+    icon->run(sequence(delay(start), together(appear, jumpTo(jumpTime, landing, jumpHeight, 1)), hide()));
+    return start + jumpTime;
+}
 
+float throwIcon(Sprite* icon, float jumpHeight, float wait)
+{
+    const float scale = kThrownIconBox / std::max(icon->size().width, icon->size().height);
+    const float end = jumpOffScreen(icon, together(show(), scaleTo(0.5f, scale)), jumpHeight, wait);
     icon->setScale(0);
     icon->setVisible(false);
-    icon->run(tumble());
-    icon->run(sequence(delay(start), together(show(), scaleTo(0.5f, scale), jumpTo(jumpTime, landing, jumpHeight, 1)),
-                       hide()));
-    return start + jumpTime;
+    icon->run(tumble(1, 1.5f));
+    return end;
+}
+
+float showerIcon(Sprite* icon, float scale, float wait)
+{
+    icon->setScale(0.1f);
+    icon->setOpacity(0);
+    icon->run(tumble(0.5f, 0.8f));
+    return jumpOffScreen(icon, together(fadeIn(0.5f), scaleTo(0.5f, scale)), UITools::kThrowHeight, wait);
 }
 
 /// Returns the time of the flight, which dips below the straight line.
@@ -154,6 +166,20 @@ float UITools::playThrowAnimation(Node* parent, AddType type, const Rect& area, 
 {
     const RewardLook look = lookOf(type);
     return playThrowAnimation(parent, look.frame, look.sound, area, count, jumpHeight, delay);
+}
+
+float UITools::playShowerAnimation(Node* parent, const std::string& frame, float scale, Vec2 from, int count,
+                                   float delay)
+{
+    float longest = 0;
+    for (int index = 0; index < count; ++index) {
+        if (Sprite* icon = makeIcon(frame)) {
+            icon->setPosition(from);
+            parent->addChild(icon, kIconZ);
+            longest = std::max(longest, showerIcon(icon, scale, delay));
+        }
+    }
+    return longest;
 }
 
 float UITools::playGiveAnimation(Node* parent, const std::string& frame, float scale, Sound sound, const Rect& from,

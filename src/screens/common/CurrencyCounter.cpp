@@ -33,10 +33,10 @@ void CurrencyCounter::attach(Text* label, long long amount, const Manner& manner
     jumpTo(amount);
 }
 
-void CurrencyCounter::refresh(long long amount)
+void CurrencyCounter::refresh(long long amount, float seconds)
 {
     m_nTarget = amount;
-    m_fSpeed = std::ceil(static_cast<long double>(std::abs(amount - m_nShown)) / m_cManner.seconds);
+    m_fSpeed = std::ceil(static_cast<long double>(std::abs(amount - m_nShown)) / seconds);
 }
 
 void CurrencyCounter::jumpTo(long long amount)

@@ -29,7 +29,8 @@ public:
     void attach(engine::Text* label, long long amount, const Manner& manner);
 
     /// Counts to the amount from the number now shown.
-    void refresh(long long amount);
+    void refresh(long long amount) { refresh(amount, m_cManner.seconds); }
+    void refresh(long long amount, float seconds);
     void jumpTo(long long amount);
     /// Answers "Msg_UpCoin" or "Msg_UpDiamond": a message with an object counts, one without jumps.
     void follow(long long amount, const void* object) { object ? refresh(amount) : jumpTo(amount); }
@@ -40,6 +41,7 @@ public:
 
     engine::Text* label() const { return m_pLabel; }
     long long shown() const { return m_nShown; }
+    long long target() const { return m_nTarget; }
 
 private:
     void write() const;
