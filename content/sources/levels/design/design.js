@@ -1,0 +1,69 @@
+// Makes levels. A level depends on nothing but its number.
+import { seededRandom } from '../../../art/random.js';
+import { families } from '../families/index.js';
+import { firstLevels } from '../firstLevels.js';
+import { centred, flat } from '../shapes/place.js';
+import { calibrate } from './calibrate.js';
+import { threadChains } from './chains.js';
+import { shuffled } from './chance.js';
+import { compose, parade } from './compose.js';
+import { features } from './features.js';
+import { planOf } from './progression.js';
+import { faultOfBalance, faultOfCards, faultOfLayout } from './rules.js';
+import { layOut } from './table.js';
+
+/** The ranks that the game puts on the waste to open the first two levels. */
+const openings = { 1: 8, 2: 10 };
+const triesPerFamily = 5;
+const mostTries = 200;
+
+/** Those that wait are placed first, because they need particular cards. */
+const inPlacingOrder = (names) => (
+  names.map((name) => features[name]).sort((a, b) => Boolean(b.waits) - Boolean(a.waits)));
+
+/** A level from a shape and a plan, or only the `fault` that rules it out. */
+export function build(number, family, shape, plan, random) {
+  const chosen = inPlacingOrder(plan.features);
+  const cards = layOut(flat(shape, chosen.map(({ hover }) => hover?.(shape, plan.amount, random))));
+  const level = { number, family, plan, cards, scrolls: plan.features.includes('scrolling'), opening: openings[number] };
+  const fault = faultOfLayout(level)
+    ?? (chosen.every(({ place }) => place?.(cards, plan.amount, random) ?? true) ? undefined : 'a feature has no room')
+    ?? faultOfCards(level);
+  if (fault) return { fault };
+  threadChains(cards, plan.flow, random);
+  Object.assign(level, calibrate(level, plan, random));
+  return { ...level, fault: faultOfBalance(level) };
+}
+
+/** Levels take turns at three sets of families, so that neighbours differ, and go through each in a new order. */
+function familiesFor(number) {
+  const set = Object.keys(families).filter((_, i) => i % 3 === number % 3);
+  const turn = Math.floor(number / 3);
+  const order = shuffled(seededRandom(Math.floor(turn / set.length) * 3 + number % 3), set);
+  return (tries) => order[(turn + Math.floor(tries / triesPerFamily) * 7) % order.length];
+}
+
+function generate(number, random) {
+  const plan = planOf(number, random);
+  const familyAt = familiesFor(number);
+  let level;
+  for (let tries = 0; tries < mostTries && (!level || level.fault); tries++) {
+    const family = plan.features.includes('scrolling') ? 'parade' : familyAt(tries);
+    const shape = family === 'parade' ? parade(plan, random) : compose(families[family], plan, random);
+    level = build(number, family, shape, plan, random);
+  }
+  return level;
+}
+
+function buildFirst(number, random) {
+  const { name, shape, ...plan } = firstLevels[number - 1];
+  return build(number, name, centred(shape), { features: [], amount: 0, flow: 1.5, games: 400, ...plan }, random);
+}
+
+/** Throws if the level breaks a rule. */
+export function designLevel(number) {
+  const random = seededRandom(Math.imul(number, 0x9e3779b1));
+  const level = number <= firstLevels.length ? buildFirst(number, random) : generate(number, random);
+  if (level.fault) throw new Error(`level ${number}: ${level.fault}`);
+  return level;
+}
