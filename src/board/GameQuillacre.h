@@ -77,8 +77,6 @@ public:
 
     // Input (play/GameQuillacreInput.cpp)
     bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override { onTouchEnded(touch); }
-    void onTouchEnded(const engine::Touch& touch) override;
     void keyOnRelease(tarv::KEY_CODE key) override;
     /// The card that a tap on that point would take, or null.
     Card* findCardAt(engine::Vec2 point) const;
@@ -146,6 +144,9 @@ private:
     void runLater(float wait, std::function<void()> callback);
     /// Holds input from now until the action that it returns is run.
     engine::Action* holdInput();
+
+    // Input (play/GameQuillacreInput.cpp)
+    void handleDebugKey(tarv::KEY_CODE key);
 
     // Where the cards are (play/GameQuillacreCards.cpp)
     Card* makeCard(CardInfoFromCreateType origin);
@@ -260,13 +261,14 @@ private:
     void openWinDialog();
     void openLossDialog();
 
-    // What the undo log tells the HUD (undo/GameQuillacreUndo.cpp)
+    // What the undo log asks of the board (undo/GameQuillacreUndo.cpp)
     void upCoinUI();
     void showResverButton(bool show);
     void reverseBatter(const std::string& text);
     void reversePorkLibra(const std::string& text);
     void reverseCoin(const std::string& text);
     void returnCard(Card* card, CardInfoSrc place);
+    void settleAfterUndo();
 
     // Tutorials and the hint (play/GameQuillacreTutorials.cpp)
     void chooseTutorials();

@@ -1,0 +1,45 @@
+#include "board/GameQuillacre.h"
+
+#include "board/effects/CardMotions.h"
+#include "board/play/CardQueries.h"
+#include "board/rules/ScrollRule.h"
+#include "cards/kinds/MoveSprite.h"
+
+using namespace engine;
+using namespace CardMotions;
+
+float GameQuillacre::checkCardIsNeedMove(float wait)
+{
+    auto* arrow = m_pScrollArrow ? dynamic_cast<MoveSprite*>(m_pScrollArrow->getCardSprite()) : nullptr;
+    const CardSprite* end = m_pScrollEnd ? m_pScrollEnd->getCardSprite() : nullptr;
+    if (!arrow || !end || m_mapCardInfos.empty())
+        return 0;
+
+    std::vector<Vec2> cards;
+    for (const auto& [id, card] : m_mapCardInfos)
+        cards.push_back(spriteOf(card).getDestPoint());
+    const ScrollRule rule(arrow->getMoveDir(), arrow->getDestPoint(), g_cCanTouchRect);
+    const Vec2 offset = rule.getOffset(end->getDestPoint(), cards);
+    if (offset == Vec2{})
+        return 0;
+
+    const float duration = moveCardByPoint(offset, wait);
+    if (arrow->isVisible() && rule.getIsEndInView(end->getDestPoint())) {
+        record(RecordType::Hidden, m_pScrollArrow, CardInfoSrc::Board, "true");
+        arrow->setVisible(false);
+    }
+    return duration;
+}
+
+float GameQuillacre::moveCardByPoint(Vec2 offset, float wait)
+{
+    const auto scroll = [&](Card* card) {
+        record(RecordType::Scrolled, card);
+        slideTo(spriteOf(card), spriteOf(card).getDestPoint() + offset, wait);
+    };
+    playEffect(Sound::LayoutScroll);
+    for (const auto& [id, card] : m_mapCardInfos)
+        scroll(card);
+    scroll(m_pScrollEnd);
+    return kSlideTime;
+}
