@@ -53,12 +53,6 @@ void plantHedge(Node* hedge, float x, float longestFirstPause)
     }
 }
 
-bool isMoving(const std::unique_ptr<CardQuillacreInfo>& card)
-{
-    const CardSprite* sprite = card->getCardSprite();
-    return sprite && sprite->parent() && (sprite->actionCount() > 0 || !sprite->getPlayActions().empty());
-}
-
 } // namespace
 
 bool GameQuillacre::init()
@@ -138,7 +132,7 @@ void GameQuillacre::onExitHandler()
 bool GameQuillacre::getIsAtRest() const
 {
     return m_bIsInit && getIsCanPlay() && !actionByTag(kPendingActionTag) &&
-           std::ranges::none_of(m_vecAllCards, isMoving);
+           std::ranges::none_of(m_vecAllCards, isMoving, &std::unique_ptr<Card>::get);
 }
 
 void GameQuillacre::runLater(float wait, std::function<void()> callback)

@@ -64,6 +64,8 @@ public:
 
     /// The cards of the layout, by id.
     const std::map<int, Card*>& getCardInfos() const { return m_mapCardInfos; }
+    /// The cards in reach with nothing on them, by id.
+    Cards getExposedCards() const;
     /// Of the stock and the waste, the last card is on top.
     const std::deque<Card*>& getPoolCards() const { return m_deqPoolCards; }
     const std::deque<Card*>& getNoUseCards() const { return m_deqNoUseCards; }
@@ -153,11 +155,9 @@ private:
     Card* makeCard(std::unique_ptr<TileObjectInfo> slot);
     void attachSprite(Card* card, CardSprite* sprite, int z);
     bool getIsOnBoard(const Card* card) const;
-    /// The cards in reach with nothing on them, by id.
-    Cards getExposedCards() const;
-    /// Those of them that are face up, oldest first.
+    /// The exposed cards that are face up, oldest first.
     CardInfoSet getFaceUpCards() const;
-    /// Those of them that fit the waste's top card.
+    /// The exposed cards that fit the waste's top card.
     Cards getMatchingCards() const;
     void takeOffBoard(Card* card);
     void moveToRemoved(Card* card);

@@ -33,6 +33,13 @@ inline bool isFaceUp(const CardQuillacreInfo* card)
     return !spriteOf(card).getDestIsShowBack();
 }
 
+/// Whether an animation of the card runs or waits. A card that has left the table for good has none.
+inline bool isMoving(const CardQuillacreInfo* card)
+{
+    const CardSprite* sprite = card->getCardSprite();
+    return sprite && sprite->parent() && (sprite->actionCount() > 0 || !sprite->getPlayActions().empty());
+}
+
 constexpr bool isLockOrOvercast(CardType type)
 {
     return type == CardType::Lock || type == CardType::Overcast;

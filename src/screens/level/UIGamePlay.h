@@ -85,6 +85,7 @@ public:
     bool resetBatter();
     /// Takes back a `RecordType::Combo`.
     void reverseBatter(const std::string& record);
+    int getBatterNum() const { return m_nBatterNum; }
 
     // The balance (hud/UIGamePlayLibra.cpp)
     /// Weighs the card's star, if it has one. That may tip the scale and so lose the level.
@@ -93,6 +94,8 @@ public:
     void reversePorkLibra(const std::string& record);
     void upPorkLibraAnimation(float wait, bool animate);
     void playLibraOverAnimation(float wait);
+    /// How much heavier the right side is.
+    int getLibraTilt() const { return m_nLibraRightCount - m_nLibraLeftCount; }
 
 private:
     // Setting up (hud/UIGamePlay.cpp)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "drive/board/BoardHand.h"
+
+#include <string>
+#include <vector>
+
+namespace drive {
+
+/// Plays the level on the board greedily, by touches, knowing no more than a player would.
+class AutoPlayer
+{
+public:
+    AutoPlayer(Driver& driver, bool buysCards) : m_driver(driver), m_hand(driver), m_buysCards(buysCards) {}
+
+    /// Returns "won", "lost" or "stuck" as soon as that is certain; the dialog that follows has yet to open.
+    std::string play();
+
+private:
+    using Card = CardQuillacreInfo;
+    using Cards = std::vector<Card*>;
+
+    /// Whether the cards that matter for the next move lie still.
+    bool canSeeBoard() const;
+    /// False when there is nothing left to do.
+    bool makeMove();
+    bool pressSpotlitButton();
+    const Card* chooseCard() const;
+    const Card* chooseRemoveCard(const Cards& tappable) const;
+    bool getMoreCards();
+
+    Driver& m_driver;
+    BoardHand m_hand;
+    bool m_buysCards;
+};
+
+} // namespace drive
