@@ -1,6 +1,5 @@
 #include "support/BoardTest.h"
 
-#include "board/play/CardQueries.h"
 #include "cards/decorations/BombMoveComponent.h"
 #include "cards/decorations/LightningComponent.h"
 #include "drive/board/BoardHand.h"

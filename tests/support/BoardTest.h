@@ -2,6 +2,7 @@
 
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
+#include "board/play/CardQueries.h"
 #include "support/GameTest.h"
 
 /// One card of a level made for a test. Without a place it lies in a grid, clear of all others.

@@ -2,6 +2,9 @@
 
 #include "framework/screen/UIManager.h"
 #include "platform/analytics/Handler_Analytics.h"
+#include "screens/level/UIGameEnd.h"
+#include "screens/level/UIGamePlay.h"
+#include "screens/level/UIGameWin.h"
 
 void GameQuillacre::openSettings()
 {}
@@ -14,7 +17,10 @@ void GameQuillacre::openShop()
 void GameQuillacre::openWinDialog()
 {
     tarv::UIManager::getInstance()->closeAllDialog();
+    openDialog(UIGameWin::create(), m_pGamePlay->getAnimationRoot());
 }
 
 void GameQuillacre::openLossDialog()
-{}
+{
+    openDialog(UIGameEnd::create(), m_pGamePlay->getAnimationRoot());
+}

@@ -1,4 +1,3 @@
-#include "board/play/CardQueries.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "framework/screen/UIManager.h"

@@ -1,4 +1,3 @@
-#include "board/play/CardQueries.h"
 #include "cards/rules/MatchingRule.h"
 #include "engine/base/Log.h"
 #include "engine/scene/View.h"

@@ -1,4 +1,3 @@
-#include "board/play/CardQueries.h"
 #include "progress/player/UserData.h"
 #include "support/BoardTest.h"
 

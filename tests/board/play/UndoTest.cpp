@@ -1,4 +1,3 @@
-#include "board/play/CardQueries.h"
 #include "core/math/MathTools.h"
 #include "engine/scene/View.h"
 #include "engine/ui/Widget.h"
