@@ -13,7 +13,6 @@ class LoadingBar;
 class Text;
 } // namespace engine
 
-class CardInspector;
 class CardSprite;
 class GameQuillacre;
 
@@ -129,7 +128,8 @@ private:
     BatterRewardInfo& getBatterRewardInfo(int index) { return m_cBatterRewards.at(index); }
     BatterRewardInfo& getCurrentReward() { return getBatterRewardInfo(m_nBatterRewardIndex); }
     void batterRewardComplete(const BatterRewardInfo& reward, float wait);
-    void payCoinReward(int rate, engine::Vec2 from, float wait);
+    void giveCoinReward(const BatterRewardInfo& reward, float wait);
+    void giveCardReward(const BatterRewardInfo& reward, float wait);
     void reverseAddBatter();
     void reverseCompletedReward();
     void reverseAddBatterCoin();
@@ -153,7 +153,6 @@ private:
     engine::Widget* m_pRootNode = nullptr;
     engine::Widget* m_pTopPanel = nullptr;
     engine::Widget* m_pBottomPanel = nullptr;
-    CardInspector* m_pInfoPanel = nullptr;
 
     // Counters
     RollingNumber m_cCoins{g_fUpCoinTime, RollingNumber::Steps::RoundDown};
