@@ -46,7 +46,7 @@ const petals = times(16, (i) => at(0, 0, petal, { rotate: i * 22.5 }));
 const rosette = [circle(0, 0, 7.5, stroke(gold.light, 1.4, royal.edge)), sparkle(0, 0, 6, lit(gold))];
 const shade = radial([0.6, alpha(royal.edge, 0.7)], alpha(royal.edge, 0));
 
-const back = cardPicture(
+export const back = cardPicture(
   fieldCard(royal, cardShape(7, trellis), circle(card.x, 108.5, 74, shade)),
   inCorners(rosette, 23),
   garland(46, gold.light, 14), garland(171, gold.light, -14),

@@ -69,7 +69,8 @@ function valueArrows(ink, direction) {
 }
 
 const dropShape = 'M28 6C33 18 50 30 50 44A22 21 0 0 1 6 44C6 30 23 18 28 6Z';
-const droplet = (material) => picture(56, 70,
+export const waters = { left: { light: '#ffb3fb', base: '#e64fe6', dark: '#ad24b8', edge: '#66126e' }, right: blue };
+export const droplet = (material) => picture(56, 70,
   path(dropShape, stroke('#ffffff', 8, '#ffffff')),
   path(dropShape, stroke(material.edge, 2.6, rounded(material))),
   path('M14 46Q13 37 20 29', stroke('#ffffffcc', 4)));
@@ -82,7 +83,7 @@ export default [
     ...series(`arrow_${colour}_down_#.png`, 1, 9, valueArrows(ink, -1)),
   })),
   sheet('ui/UI/UI', {
-    'droplets.png': droplet({ light: '#ffb3fb', base: '#e64fe6', dark: '#ad24b8', edge: '#66126e' }),
-    'droplets1.png': droplet(blue),
+    'droplets.png': droplet(waters.left),
+    'droplets1.png': droplet(waters.right),
   }),
 ];

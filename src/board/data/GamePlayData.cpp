@@ -5,6 +5,7 @@
 #include "core/math/MathTools.h"
 #include "core/text/StringTools.h"
 #include "platform/analytics/Handler_Analytics.h"
+#include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
 
@@ -70,6 +71,8 @@ void GamePlayData::retry()
     m_nCurrentStage = isNormal ? player.getCurrentSelectLevel() : player.getCurrentLibraStage();
     setStartNeedCoin(isNormal ? m_nCurrentStage : player.getActiveStage() - 1);
 
+    // Not every level draws a pet, and one that draws none must not inherit one.
+    PetManager::getInstance()->releasePet();
     m_cTally = {.isVideoOffered = true};
     const int undoPrice = roundUp(shareOfCost(kUndoShare));
     m_cUndoPrice = {undoPrice, undoPrice};
@@ -189,4 +192,7 @@ void GamePlayData::grantDiamonds()
     const float multiple = getIsLibraMode() ? 1 : m_fBaseMultiple;
     m_cTally.diamonds = static_cast<int>(static_cast<float>(tarv::MathTools::randIntNum(1, kMaxDiamonds)) * multiple);
     player.addCurrentDiamond(m_cTally.diamonds);
+    // The main map clears its own flag when it has shown the new level.
+    if (getIsLibraMode())
+        player.setIsActiveLibraNewStage(false);
 }

@@ -50,7 +50,7 @@ enum class Sound
     StarReached = 16,
 
     // Help and boosters
-    UndoButtonIn = 70,     ///< The button slides in.
+    GiveUpButtonIn = 70,   ///< The button slides in.
     BuyCardsButtonIn = 71, ///< The button slides in.
     BuyCards = 72,
     PropUsed = 8,

@@ -29,6 +29,8 @@ public:
     int getNowPetID() const { return m_nNowPetID; }
     /// Adds the drawn pet, if any, to the collection.
     void petCollected();
+    /// Lets the pet of a level that was not won go.
+    void releasePet() { m_nNowPetID = NoPet; }
     /// 0 for an id that is no pet.
     int getPetCounts(int id) const;
 

@@ -12,13 +12,9 @@ bool isLevelTest()
     return CommonData::m_bIsDebug && CommonData::m_bIsBuildMap;
 }
 
-void goToBoard()
-{
-}
+void goToBoard() {}
 
-void goToMap()
-{
-}
+void goToMap() {}
 
 void leaveLevel()
 {

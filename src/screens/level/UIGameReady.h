@@ -17,15 +17,14 @@ public:
 
 private:
     void onBack() override;
-    void leave(bool isByBackKey) override;
+    void leave() override;
     void clickPlay() override;
-    void clickBooster(const Booster& booster) override;
+    void clickBooster(const Booster& booster, float offerWait) override;
 
     void playFirstUseProps();
-    void pointAtWildBooster();
     void playFirstUsePropsNext();
     void allowOnly(std::string_view button);
-    engine::Node* cutHoleFor(engine::Widget* button);
+    void spotlight(std::string_view button);
 
     bool m_bIsLeaveToMap = false;
     bool m_bIsFirstUseProps = false;

@@ -1,5 +1,3 @@
-#include "screens/level/UIGamePlay.h"
-
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
 #include "cards/CardSprite.h"
@@ -8,6 +6,7 @@
 #include "framework/sound/PlaySound.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
+#include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
 

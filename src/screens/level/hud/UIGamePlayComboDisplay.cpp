@@ -1,5 +1,3 @@
-#include "screens/level/UIGamePlay.h"
-
 #include "board/GameQuillacre.h"
 #include "cards/CardSprite.h"
 #include "core/math/MathTools.h"
@@ -13,6 +11,7 @@
 #include "framework/tools/Tools.h"
 #include "screens/level/Arranging.h"
 #include "screens/level/Lettering.h"
+#include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
 
@@ -115,8 +114,8 @@ void UIGamePlay::playAddCoinAnimation(const CardSprite* card, int coins, float w
     });
     const float holdTime = rollCoins ? 0.3f : 0.1f;
     Action* rise = moveTo(holdTime + 0.5f, from + Vec2{0, 200});
-    coin->run(sequence(delay(wait), rollCounters, together(show(), scaleTo(0.2f, 1), rise, glimpse(holdTime)),
-                       removeSelf()));
+    coin->run(
+        sequence(delay(wait), rollCounters, together(show(), scaleTo(0.2f, 1), rise, glimpse(holdTime)), removeSelf()));
 }
 
 void UIGamePlay::upBatterRewardInfo()

@@ -1,5 +1,3 @@
-#include "screens/level/UIGamePlay.h"
-
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
 #include "core/math/MathTools.h"
@@ -14,6 +12,7 @@
 #include "progress/player/UserData.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/level/Arranging.h"
+#include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
 

@@ -1,5 +1,3 @@
-#include "screens/level/UIGamePlay.h"
-
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
 #include "engine/actions/Actions.h"
@@ -9,6 +7,7 @@
 #include "progress/player/UserData.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/level/Lettering.h"
+#include "screens/level/UIGamePlay.h"
 
 using namespace engine;
 
@@ -165,7 +164,7 @@ void UIGamePlay::showGameEndButton(bool show, float wait)
         m_pLibraNode->setVisible(!show);
     const Vec2 below{m_cGameEndPoint.x, kGameEndHiddenY};
     if (show)
-        slideIn(m_pGameEndButton, below, m_cGameEndPoint, wait, Sound::UndoButtonIn);
+        slideIn(m_pGameEndButton, below, m_cGameEndPoint, wait, Sound::GiveUpButtonIn);
     else
         slideOut(m_pGameEndButton, m_cGameEndPoint, below);
 }

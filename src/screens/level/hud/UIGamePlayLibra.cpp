@@ -1,5 +1,3 @@
-#include "screens/level/UIGamePlay.h"
-
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
 #include "cards/CardSprite.h"
@@ -15,6 +13,7 @@
 #include "framework/tools/Tools.h"
 #include "screens/common/ScreenKit.h"
 #include "screens/level/Arranging.h"
+#include "screens/level/UIGamePlay.h"
 
 using namespace engine;
 using tarv::MathTools;
@@ -117,7 +116,8 @@ void UIGamePlay::addPorkLibraInfos(CardSprite* card, float wait)
     const auto* star = dynamic_cast<StarComponent*>(card->getComponent(CommonData::m_sComponentNameStar, true));
     if (!star)
         return;
-    m_pGame->getRecordManager()->record(RecordType::Balance, nullptr, CardInfoSrc::Stock, StringTools::format("%d,%d", m_nLibraLeftCount, m_nLibraRightCount));
+    m_pGame->getRecordManager()->record(RecordType::Balance, nullptr, CardInfoSrc::Stock,
+                                        StringTools::format("%d,%d", m_nLibraLeftCount, m_nLibraRightCount));
     ++(star->getBufferType() == BUFFER_TYPE::Left ? m_nLibraLeftCount : m_nLibraRightCount);
     upPorkLibraAnimation(wait + 0.5f, true);
     flyStarToGauge(card, wait);

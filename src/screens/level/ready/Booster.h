@@ -2,8 +2,6 @@
 
 #include "screens/level/PropType.h"
 
-#include <array>
-
 class GamePlayData;
 class UserData;
 

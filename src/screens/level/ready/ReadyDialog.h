@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/analytics/Handler_Analytics.h"
 #include "screens/common/GameDialog.h"
 #include "screens/level/ready/Booster.h"
 
@@ -14,15 +15,28 @@ protected:
 
     void onBack() override;
     /// Closes the dialog, by the button or the back key.
-    virtual void leave(bool /*isByBackKey*/) { close(); }
+    virtual void leave() { close(); }
     virtual void clickPlay();
-    virtual void clickBooster(const Booster& booster);
+    virtual void clickBooster(const Booster& booster, float offerWait);
 
     void upPropsBtnInfo();
-    /// Takes no more input, and opens the board after the wait.
-    void openBoard(float wait);
+    void stopInput() { m_bIsCanClick = false; }
 
 private:
+    struct BoosterButton
+    {
+        const char* name;
+        PropType type;
+        ANALYTICS_TOOL tool;
+        /// The seconds before its shop opens.
+        float offerWait;
+    };
+    static constexpr std::array<BoosterButton, 3> kBoosterButtons{{
+        {"Button_Left", PropType::WildCard, ANALYTICS_TOOL::PreLevelWild, 0.2f},
+        {"Button_Mid", PropType::WildColorCard, ANALYTICS_TOOL::PreLevelWildColor, 0.2f},
+        {"Button_Right", PropType::RemoveCard, ANALYTICS_TOOL::PreLevelRemove, 0.1f},
+    }};
+
     // Setting up (ReadyDialog.cpp)
     void initInfo(int bestStars);
     void initLevelPanel();
@@ -32,6 +46,7 @@ private:
     void offerBooster(const Booster& booster, float wait);
 
     // The bet (ReadyDialogBet.cpp)
+    static int getBet();
     bool getIsBetOffered() const;
     bool getIsIntroducingBet() const;
     void initMultipleButton();
@@ -41,6 +56,7 @@ private:
 
     // The price and the start (ReadyDialogStart.cpp)
     void upInfoWithMultipe();
+    static void useChosenBoosters(int reportedValue);
     void playGoToGameAnimation(int lives, int coins);
 
     int m_nLevel = 0;

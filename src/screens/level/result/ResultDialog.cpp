@@ -25,9 +25,8 @@ Action* countTowards(Text* label, int total)
     const int step = total / kCountSteps;
     if (step < 1)
         return delay(kStepTime);
-    return repeat(sequence(delay(kStepTime), call([label, step, shown = 0]() mutable {
-                               label->setText(std::to_string(shown += step));
-                           })),
+    return repeat(sequence(delay(kStepTime),
+                           call([label, step, shown = 0]() mutable { label->setText(std::to_string(shown += step)); })),
                   kCountSteps);
 }
 
