@@ -131,8 +131,9 @@ void GameQuillacre::onExitHandler()
 
 bool GameQuillacre::getIsAtRest() const
 {
-    return m_bIsInit && getIsCanPlay() && !actionByTag(kPendingActionTag) &&
-           std::ranges::none_of(m_vecAllCards, isMoving, &std::unique_ptr<Card>::get);
+    // The scroll arrow beckons for ever.
+    const auto isBusy = [this](const auto& card) { return card.get() != m_pScrollArrow && isMoving(card.get()); };
+    return m_bIsInit && getIsCanPlay() && !actionByTag(kPendingActionTag) && std::ranges::none_of(m_vecAllCards, isBusy);
 }
 
 void GameQuillacre::runLater(float wait, std::function<void()> callback)
