@@ -133,7 +133,8 @@ bool GameQuillacre::getIsAtRest() const
 {
     // The scroll arrow beckons for ever.
     const auto isBusy = [this](const auto& card) { return card.get() != m_pScrollArrow && isMoving(card.get()); };
-    return m_bIsInit && getIsCanPlay() && !actionByTag(kPendingActionTag) && std::ranges::none_of(m_vecAllCards, isBusy);
+    return m_bIsInit && getIsCanPlay() && !actionByTag(kPendingActionTag) &&
+           std::ranges::none_of(m_vecAllCards, isBusy);
 }
 
 void GameQuillacre::runLater(float wait, std::function<void()> callback)

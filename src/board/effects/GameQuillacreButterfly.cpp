@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "core/math/RandomPick.h"
@@ -23,7 +22,8 @@ Sprite* releaseButterfly(CardSprite& card)
     constexpr int kFrames = 18;
     constexpr int kFirstFrame = 5;
     const auto flap = [](int first, int last) {
-        return Tools::getSimpleAnimate("butterfly%04d.png", first, last, static_cast<float>(last - first + 1) / kFrames);
+        return Tools::getSimpleAnimate("butterfly%04d.png", first, last,
+                                       static_cast<float>(last - first + 1) / kFrames);
     };
     const Vec2 perch = Tools::getRelativePosition({card.getCardSize().width / 2 + 10, 75.5f}, &card, card.parent());
     Sprite* butterfly = addSprite(*card.parent(), "butterfly0000.png", perch, kButterflyDepth);

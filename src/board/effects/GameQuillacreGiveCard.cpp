@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "core/math/MathTools.h"
@@ -100,10 +99,10 @@ void resetCountLabel(const CardSprite& giveCard)
 void flyBackUnder(CardSprite& card, const CardSprite& giveCard, int z)
 {
     card.setDestPoint(giveCard.getDestPoint());
-    card.run(sequence(together(moveTo(kFlipTime, giveCard.getDestPoint()), rotateTo(kFlipTime, giveCard.getDestAngle()),
-                               scaleTo(kFlipTime, giveCard.getDestScale()),
-                               sequence(delay(kFlipTime / 2), setDepth(z - 1))),
-                      removeSelf()));
+    card.run(
+        sequence(together(moveTo(kFlipTime, giveCard.getDestPoint()), rotateTo(kFlipTime, giveCard.getDestAngle()),
+                          scaleTo(kFlipTime, giveCard.getDestScale()), sequence(delay(kFlipTime / 2), setDepth(z - 1))),
+                 removeSelf()));
 }
 
 } // namespace

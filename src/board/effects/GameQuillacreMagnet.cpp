@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "screens/level/UIGamePlay.h"
@@ -31,10 +30,10 @@ void pullAndLeave(CardSprite& magnet, float wait, float pullTime, Action* gone)
 {
     const Vec2 exit = beyondCorner(magnet.x() >= screen().center().x, 300, 300);
     setUprightDest(magnet, exit);
-    magnet.addAction(sequence(delay(wait), callWithTarget(openBlackHole),
-                              together(sequence(scaleTo(0.2f, 1.2f), delay(pullTime)),
-                                       sequence(delay(0.3f), setDepth(kMagnetDepth))),
-                              delay(1), scaleTo(0.2f, 1), startSpinning(3), moveTo(0.4f, exit), hide(), gone));
+    magnet.addAction(sequence(
+        delay(wait), callWithTarget(openBlackHole),
+        together(sequence(scaleTo(0.2f, 1.2f), delay(pullTime)), sequence(delay(0.3f), setDepth(kMagnetDepth))),
+        delay(1), scaleTo(0.2f, 1), startSpinning(3), moveTo(0.4f, exit), hide(), gone));
 }
 
 } // namespace

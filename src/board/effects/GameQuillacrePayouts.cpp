@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/data/GameData.h"
 #include "board/data/GamePlayData.h"
 #include "board/effects/CardMotions.h"
@@ -107,8 +106,9 @@ void GameQuillacre::playGemAnimation(Card* card, float wait, bool isRecorded)
 {
     if (!useDecoration(card, CommonData::m_sComponentNameGemStone, wait, isRecorded))
         return;
-    const auto waiting = std::ranges::find_if(
-        m_setTortoiseCards, [this](const Card* tortoise) { return getIsOnBoard(tortoise) && missingGems(tortoise) > 0; });
+    const auto waiting = std::ranges::find_if(m_setTortoiseCards, [this](const Card* tortoise) {
+        return getIsOnBoard(tortoise) && missingGems(tortoise) > 0;
+    });
     if (waiting == m_setTortoiseCards.end())
         return;
 

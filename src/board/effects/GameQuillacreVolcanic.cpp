@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "core/math/MathTools.h"
@@ -47,9 +46,10 @@ void riseAndBurst(CardSprite& volcano, Node& board, float wait, Action* afterBur
 
 void blowOntoWaste(CardSprite& card, float wait, int z, Action* reveal)
 {
-    card.run(sequence(delay(wait), hideDecorations(), soundEffect(Sound::VolcanicSweep),
-                      together(flyToWaste(card.getDestPoint()), sequence(delay(0.1f), setDepth(z), delay(0.1f), reveal)),
-                      rotateTo(0, 0)));
+    card.run(
+        sequence(delay(wait), hideDecorations(), soundEffect(Sound::VolcanicSweep),
+                 together(flyToWaste(card.getDestPoint()), sequence(delay(0.1f), setDepth(z), delay(0.1f), reveal)),
+                 rotateTo(0, 0)));
 }
 
 /// Up to `count` of the cards, from left to right.
@@ -107,7 +107,8 @@ float GameQuillacre::playVolcanicAnimation1(int count, float wait)
         return 0;
 
     Cards candidates = getExposedCards();
-    std::erase_if(candidates, [](const Card* card) { return !isPlayingCard(typeOf(card)) || !checkCardCanToClick(card); });
+    std::erase_if(candidates,
+                  [](const Card* card) { return !isPlayingCard(typeOf(card)) || !checkCardCanToClick(card); });
     if (candidates.empty())
         return wait;
 

@@ -1,13 +1,11 @@
 #include "board/GameQuillacre.h"
-
 #include "framework/screen/UIManager.h"
 #include "platform/analytics/Handler_Analytics.h"
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/UIGamePlay.h"
 #include "screens/level/UIGameWin.h"
 
-void GameQuillacre::openSettings()
-{}
+void GameQuillacre::openSettings() {}
 
 void GameQuillacre::openShop()
 {

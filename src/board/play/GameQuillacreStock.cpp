@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "screens/level/UIGamePlay.h"
@@ -17,7 +16,8 @@ void turnOntoWaste(CardSprite& card, float wait, int z)
     const Vec2 waste = GameQuillacre::g_cNoUseCardPlacePoint;
     card.setDestPoint(waste);
     card.setDestIsShowBack(false);
-    card.addAction(sequence(delay(wait), soundEffect(Sound::CardFlip), call([&card] { card.hideBackSprite(kFlipTime); }),
+    card.addAction(sequence(delay(wait), soundEffect(Sound::CardFlip),
+                            call([&card] { card.hideBackSprite(kFlipTime); }),
                             together(moveTo(kFlipTime, waste), sequence(delay(kFlipTime / 2), setDepth(z)))));
 }
 

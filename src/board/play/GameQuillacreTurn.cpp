@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "screens/level/UIGamePlay.h"
@@ -79,10 +78,10 @@ void GameQuillacre::playGotoNoUseAnimation(Card* card, float wait, bool isTapped
     }
 
     setUprightDest(sprite, g_cNoUseCardPlacePoint);
-    sprite.addAction(sequence(delay(wait), endsMove && isTapped ? soundEffect(Sound::CardPlayed) : nullptr,
-                              together(flyToWaste(sprite.position()), endsMove ? hideDecorations() : nullptr,
-                                       sequence(delay(endsMove ? payoutTime : 0), revealAction(uncovered)),
-                                       setDepth(z))));
+    sprite.addAction(
+        sequence(delay(wait), endsMove && isTapped ? soundEffect(Sound::CardPlayed) : nullptr,
+                 together(flyToWaste(sprite.position()), endsMove ? hideDecorations() : nullptr,
+                          sequence(delay(endsMove ? payoutTime : 0), revealAction(uncovered)), setDepth(z))));
 }
 
 float GameQuillacre::playOntoWaste(Card* card, float wait, float scrollWait, bool& rollsCoins)

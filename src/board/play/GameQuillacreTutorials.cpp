@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/data/GamePlayData.h"
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"

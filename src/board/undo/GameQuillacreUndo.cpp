@@ -1,5 +1,4 @@
 #include "board/GameQuillacre.h"
-
 #include "board/data/GamePlayData.h"
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
@@ -50,7 +49,8 @@ void GameQuillacre::settleAfterUndo()
     upCoinUI();
     playCardInPoolMoveAnimation0(0);
     // The depths that the records bring back are stale if cards were bought or won since.
-    runLater(2 * kFlipTime, [this] { forEachPoolCard([](Card* card, Vec2 /*place*/, int z) { spriteOf(card).setZ(z); }); });
+    runLater(2 * kFlipTime,
+             [this] { forEachPoolCard([](Card* card, Vec2 /*place*/, int z) { spriteOf(card).setZ(z); }); });
     run(sequence(delay(kFlipTime), holdInput()));
     showGameEndAboutButton(m_deqPoolCards.empty());
 }

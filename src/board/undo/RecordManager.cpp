@@ -3,8 +3,7 @@
 #include "board/GameQuillacre.h"
 #include "board/undo/PorkRecordInfo.h"
 
-RecordManager::RecordManager(GameQuillacre* board) : m_pGame(board)
-{}
+RecordManager::RecordManager(GameQuillacre* board) : m_pGame(board) {}
 
 RecordManager::~RecordManager() = default;
 

@@ -74,7 +74,7 @@ private:
     TestCard randomSpecialCard()
     {
         const std::pair<CardType, const char*> kinds[] = {
-            {Give, "2"},  {Give, ""},     {Remove, "R"},   {Remove, ""},     {Groundhog, ""}, {Hammer, ""},
+            {Give, "2"},   {Give, ""},     {Remove, "R"},   {Remove, ""},     {Groundhog, ""}, {Hammer, ""},
             {Lock, "R,B"}, {Overcast, ""}, {WildColor, ""}, {WildColor, "B"}, {Tortoise, "1"}, {DollarReward, ""},
         };
         const auto [type, title] = kinds[roll(std::size(kinds))];

@@ -18,10 +18,11 @@ TEST(LockRule, ACardOpensTheFirstSlotThatAnyOfItsValuesFits)
 {
     using namespace CardTitles;
     const std::tuple<const char*, CardValues, std::optional<int>> cases[] = {
-        {"H,S", ordinary("S4"), 1},       {"H,D", ordinary("C4"), std::nullopt}, {"B,R", ordinary("D9"), 1},
-        {"5,B", ordinary("S5"), 0},       {"5,B", ordinary("S6"), 1},            {"B", wild("H2,S9"), 0},
-        {"S,D", wildColor("R"), 1},       {"R,B", wildColor("C"), 1},            {"7,H", wildColor(""), 0},
-        {"7", wildColor("R"), std::nullopt},
+        {"H,S", ordinary("S4"), 1}, {"H,D", ordinary("C4"), std::nullopt},
+        {"B,R", ordinary("D9"), 1}, {"5,B", ordinary("S5"), 0},
+        {"5,B", ordinary("S6"), 1}, {"B", wild("H2,S9"), 0},
+        {"S,D", wildColor("R"), 1}, {"R,B", wildColor("C"), 1},
+        {"7,H", wildColor(""), 0},  {"7", wildColor("R"), std::nullopt},
     };
     for (const auto& [slots, card, expected] : cases)
         EXPECT_EQ(LockRule::findSlot(lock(slots), card), expected) << slots;

@@ -98,9 +98,12 @@ const AutoPlayer::Card* AutoPlayer::chooseCard() const
 /// One that would take nothing is kept, as long as drawing can lead anywhere.
 const AutoPlayer::Card* AutoPlayer::chooseRemoveCard(const Cards& tappable) const
 {
-    const bool isLastResort = m_hand.board().getPoolCards().empty() || std::ranges::none_of(tappable, isPlayingCard, typeOf);
+    const bool isLastResort =
+        m_hand.board().getPoolCards().empty() || std::ranges::none_of(tappable, isPlayingCard, typeOf);
     for (const Card* card : tappable) {
-        const auto isTaken = [card](const Card* other) { return spriteOf(card).checkCradIsNear(other->getCardSprite()); };
+        const auto isTaken = [card](const Card* other) {
+            return spriteOf(card).checkCradIsNear(other->getCardSprite());
+        };
         if (typeOf(card) == CardType::Remove && (isLastResort || std::ranges::any_of(tappable, isTaken)))
             return card;
     }

@@ -29,8 +29,7 @@ GameQuillacre* findBoard()
     return nullptr;
 }
 
-BoardHand::BoardHand(Driver& driver) : m_driver(driver), m_board(requireBoard(driver))
-{}
+BoardHand::BoardHand(Driver& driver) : m_driver(driver), m_board(requireBoard(driver)) {}
 
 std::optional<Vec2> BoardHand::findGrip(const CardQuillacreInfo& card) const
 {
