@@ -70,7 +70,8 @@ void CurrencyCounter::write() const
 {
     if (!m_pLabel)
         return;
-    const std::string text = tarv::StringTools::toThousandPlaceString(m_nShown);
+    const std::string text =
+        m_cManner.isGrouped ? tarv::StringTools::toThousandPlaceString(m_nShown) : std::to_string(m_nShown);
     m_pLabel->setText(text);
     if (m_cManner.fontSize > 0) {
         const int excess = std::max(0, static_cast<int>(text.size()) - m_cManner.fittingLength);

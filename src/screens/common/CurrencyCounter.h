@@ -21,6 +21,8 @@ public:
         /// Without a font size the label keeps its own.
         int fontSize = 0;
         int fittingLength = 0;
+        /// Whether thousands are set apart.
+        bool isGrouped = true;
     };
 
     /// The diamond labels of the main map and the slot machine.
@@ -41,6 +43,7 @@ public:
 
     engine::Text* label() const { return m_pLabel; }
     long long shown() const { return m_nShown; }
+    long long target() const { return m_nTarget; }
     long long target() const { return m_nTarget; }
 
 private:
