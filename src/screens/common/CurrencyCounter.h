@@ -44,7 +44,6 @@ public:
     engine::Text* label() const { return m_pLabel; }
     long long shown() const { return m_nShown; }
     long long target() const { return m_nTarget; }
-    long long target() const { return m_nTarget; }
 
 private:
     void write() const;
