@@ -35,7 +35,7 @@ int PayManager::pay(int goodId, int requestId, PayListener* listener, PayCredit 
     if (record)
         record->m_nRequestId = requestId;
 
-    // A request outlives its answer, since a store may refuse a payment at first and confirm it later.
+    // A request outlives a refusal, since a store may still confirm the payment later.
     if (JniAbout::getInstance()->pay(goodId, requestId))
         m_mapRequests[requestId] = {record, std::move(credit)};
     return requestId;
@@ -57,6 +57,9 @@ void PayManager::payResult(int goodId, bool success, int requestId)
         request.credit();
     if (request.record)
         request.record->m_pOwner->payResult(goodId, success);
+    // A store that confirms one payment twice must not have it credited twice.
+    if (success)
+        m_mapRequests.erase(requestId);
 }
 
 void PayManager::tellEveryListener(int goodId, bool success)

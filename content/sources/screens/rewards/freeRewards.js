@@ -1,0 +1,82 @@
+// The free rewards for videos, and the coin pick that follows each video.
+import {
+  at, circle, clipped, icon, palette, path, picture, radial, rect, seededRandom, sparkle, stroke, times, vertical,
+} from '#art';
+import {
+  button, dialog, emblemArt, framedBoard, goods, imageView, label, panel, progressBar, rays, ribbon, row, screen, tile,
+  well,
+} from '#kit';
+import { cardGoods } from '../../ui/cardIcons.js';
+import { purseBar } from './purseBar.js';
+import { buntingArt, coinChest, confettiArt } from './treasure.js';
+
+const videosPerPrize = 5;
+const barWidth = 800;
+const barX = -130;
+
+/** The farm asleep, around a pale cloud for the countdown to stand on. */
+function nightArt(width, height) {
+  const { between } = seededRandom(3);
+  const shape = (style) => rect(4, 4, width - 8, height - 8, 36, style);
+  const hill = (y, rise, fill) => path(`M0 ${y}q${width / 4} ${-rise} ${width / 2} 0t${width / 2} 0V${height}H0Z`, fill);
+  return picture(width, height, clipped(shape(),
+    shape(vertical('#1b2466', '#3f4aa8', '#8a6fc4')),
+    times(46, () => sparkle(between(0, width), between(0, height * 0.7), between(5, 14), '#fff6c8')),
+    circle(width - 170, 130, 150, radial('#fff6c860', '#fff6c800')), icon('crescent-moon', width - 170, 130, 170),
+    hill(height - 150, 90, '#2c6a5c'), hill(height - 80, -70, '#3a8552'),
+    icon('house-with-garden', 210, height - 230, 190), icon('ewe', width - 300, height - 95, 140),
+    icon('zzz', width - 390, height - 175, 70),
+    at(width / 2, height / 2 - 26, rect(-270, -80, 540, 160, 80, stroke(palette.gold.base, 8, palette.parchment.light)))),
+  shape(stroke(palette.wood.edge, 6)));
+}
+
+const videoMarks = row({ step: (barWidth - 28) / videosPerPrize, at: [barX, 48] },
+  times(videosPerPrize, (i) => imageView(`Image_Video${i + 1}`, '#video.png', { fit: 96 })));
+
+const notches = picture(barWidth - 28, 38, times(videosPerPrize - 1, (i) => (
+  rect((i + 1) * (barWidth - 28) / videosPerPrize - 2, 0, 4, 38, 0, '#ffe9b8'))));
+
+const prizeTrack = well('Image_Track', { size: [1160, 280], at: [0, -20] }, [
+  videoMarks,
+  progressBar('ProgressBar', { width: barWidth, at: [barX, -44] }, imageView('Image_Notches', notches, { at: [0, 3] })),
+  tile('Image_Prize', { colour: 'sky', size: [250, 250], at: [420, 0] }, [
+    rays('Image_Rays', { fit: 230, at: [0, 6] }),
+    imageView('Image_Reward_0', emblemArt(goods.life(), 180), { at: [0, 4] }),
+    imageView('Image_Reward_1', emblemArt(cardGoods.wildCard, 210), { at: [0, 6], visible: false }),
+  ]),
+]);
+
+const freeRewards = screen('ui/UIFree.csb', dialog({ title: 'Free Coins & More', size: [1400, 960] }, [
+  imageView('Image_Night', nightArt(1180, 700), { at: [0, -26], visible: false }),
+  panel('Panel_List1', { size: [1400, 960] }, [
+    imageView('Image_Coins', emblemArt(goods.coinHeap(), 200), { at: [-490, 236] }),
+    imageView('Image_Sack', emblemArt(goods.coinSack(), 200), { at: [490, 236] }),
+    label('Label_Content', 'Watch a video', { fontSize: 64, size: [760, 170], at: [0, 228] }),
+    prizeTrack,
+    button('Button_Watch', '', { size: [560, 190], at: [0, -280] }),
+    button('Button_Claim', 'Claim', { size: [520, 170], at: [0, -280], visible: false }),
+  ]),
+]));
+
+function feltArt(width, height) {
+  const { green } = palette;
+  return picture(width, height,
+    rect(3, 3, width - 6, height - 6, 38, stroke(green.edge, 6, radial('#58bf52', '#2c8a3c', '#1c6630'))),
+    rect(24, 24, width - 48, height - 48, 24, { ...stroke('#ffe9a080', 4), strokeDasharray: '18 14' }));
+}
+
+// The game deals the cards to the middle of the screen.
+const coinPick = screen('ui/UIFreeLottery.csb', [
+  framedBoard('Image_Table', { size: [1400, 720] }, [
+    imageView('Image_Felt', feltArt(1260, 580), { at: [0, 4] }),
+    imageView('Image_Confetti', confettiArt(1180, 520, 40), { at: [0, 4], opacity: 170 }),
+    imageView('Image_Chest', emblemArt(coinChest(), 330), { at: [-670, -270], rotation: -6 }),
+    imageView('Image_Sack', emblemArt(goods.coinSack(), 300), { at: [670, -280], rotation: 6 }),
+  ]),
+  imageView('Image_Bunting', buntingArt(2880, 5), { pin: 'top', at: [0, -204] }),
+  ribbon('Image_Title', { width: 1000, pin: 'top', at: [0, -279] },
+    label('Label_Title', 'Pick a card!', { style: 'title', at: [0, 19], maxWidth: 800 })),
+  purseBar(),
+]);
+
+export default [freeRewards, coinPick];
