@@ -107,8 +107,8 @@ void UIFree::letterWatchButton()
     Sprite* coins = Sprite::fromFrame("free_coins_gold.png");
     if (coins)
         coins->setScale(64 / coins->size().height);
-    Text* amount = setNumberLabel(make<Text>(), std::to_string(CoinBands::mostCoins()),
-                                  CommonData::m_cTextInfoButtonGreen, 45);
+    Text* amount =
+        setNumberLabel(make<Text>(), std::to_string(CoinBands::mostCoins()), CommonData::m_cTextInfoButtonGreen, 45);
     amount->setName("Label_MostCoins");
     title->addChild(coins);
     title->addChild(amount);

@@ -15,7 +15,12 @@ constexpr int kVersionStep = 200;
 std::vector<ShopItemInfo> ShopItemInfo::initGoodInfo()
 {
     return {
-        {.coins = scaledCoins(90'000, 30), .lives = 10, .wildCards = 5, .volcanicCards = 4, .listPrice = 19.99f, .goodId = 1},
+        {.coins = scaledCoins(90'000, 30),
+         .lives = 10,
+         .wildCards = 5,
+         .volcanicCards = 4,
+         .listPrice = 19.99f,
+         .goodId = 1},
         {.coins = scaledCoins(15'000, 5), .listPrice = 1.99f, .goodId = 2},
         {.coins = scaledCoins(40'000, 14), .listPrice = 4.99f, .goodId = 3},
         {.coins = scaledCoins(90'000, 30), .listPrice = 9.99f, .goodId = 4},

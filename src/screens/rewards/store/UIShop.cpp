@@ -27,8 +27,9 @@ void popIn(Node* stall, float wait)
     const Vec2 rest = stall->position();
     Tools::adjustmentNodeScale(stall, 0.1f, kCenter);
     stall->setVisible(false);
-    stall->run(sequence(delay(wait), show(), soundEffect(Sound::PopIn),
-                        together(easeElasticOut(moveTo(0.5f, rest), kPeriod), easeElasticOut(scaleTo(0.5f, 1), kPeriod))));
+    stall->run(
+        sequence(delay(wait), show(), soundEffect(Sound::PopIn),
+                 together(easeElasticOut(moveTo(0.5f, rest), kPeriod), easeElasticOut(scaleTo(0.5f, 1), kPeriod))));
 }
 
 void markIfPopular(Widget* slot)
