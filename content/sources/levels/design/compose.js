@@ -19,10 +19,10 @@ function flanked(shape, cards, random) {
   return flanked(flat(shape, mirrored(at(edge + slack + right, 0, ornament))), cards, random);
 }
 
-export function compose({ draw, upright }, { size, cards }, random) {
+export function compose({ draw, upends, flips }, { size, cards }, random) {
   let figure = centred(draw(size, random));
-  if (!upright && random() < 0.35) figure = upended(figure);
-  if (random() < 0.5) figure = flipped(figure);
+  if (upends && random() < 0.35) figure = upended(figure);
+  if (flips && random() < 0.5) figure = flipped(figure);
   return flanked(figure, cards, random);
 }
 

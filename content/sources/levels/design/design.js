@@ -57,7 +57,7 @@ function generate(number, random) {
 
 function buildFirst(number, random) {
   const { name, shape, ...plan } = firstLevels[number - 1];
-  return build(number, name, centred(shape), { features: [], amount: 0, flow: 1.5, games: 400, ...plan }, random);
+  return build(number, name, centred(shape), { amount: 0, flow: 1.1, games: 400, ...plan }, random);
 }
 
 /** Throws if the level breaks a rule. */

@@ -15,6 +15,9 @@ export const upended = (...shapes) => flat(shapes).map((each) => ({ ...each, y: 
 /** The same cards, the lowest now on top. */
 export const reversed = (...shapes) => flat(shapes).reverse();
 
+/** The same cards, rising from both sides to a ridge at the height `y`. */
+export const ridged = (y, ...shapes) => flat(shapes).sort((a, b) => Math.abs(b.y - y) - Math.abs(a.y - y));
+
 export function turned(angle, ...shapes) {
   const [sin, cos] = polar(angle, 1);
   return flat(shapes).map(({ x, y, turn, ...rest }) => (
