@@ -24,7 +24,7 @@ export const firstLevels = [
     [-510, 60], [-170, -60], [170, -60], [510, 60]].map(([x, y]) => at(x, y, column(3, 100))))),
   // A wide front row, for the volcanic card to clear.
   level('wall', 0.99, rows([5, 6, 7], 120)),
-  level('fans', 0.99, repeated(3, 640, fan(5, 20, 340))),
+  level('fans', 0.99, repeated(3, 660, fan(5, 19.5, 290))),
   // Low, because the wild booster slips cards in above the ones at the back.
   level('twinPeaks', 0.98, range(2, 4, 100)),
   level('daisies', 0.97, repeated(2, 760, daisy)),

@@ -15,7 +15,6 @@ import { layOut } from './table.js';
 /** The ranks that the game puts on the waste to open the first two levels. */
 const openings = { 1: 8, 2: 10 };
 const triesPerFamily = 5;
-const mostTries = 200;
 
 /** Those that wait are placed first, because they need particular cards. */
 const inPlacingOrder = (names) => (
@@ -36,21 +35,23 @@ export function build(number, family, shape, plan, random) {
 }
 
 /** Levels take turns at three sets of families, so that neighbours differ, and go through each in a new order. */
-function familiesFor(number) {
+function familiesFor(number, random) {
   const set = Object.keys(families).filter((_, i) => i % 3 === number % 3);
   const turn = Math.floor(number / 3);
   const order = shuffled(seededRandom(Math.floor(turn / set.length) * 3 + number % 3), set);
-  return (tries) => order[(turn + Math.floor(tries / triesPerFamily) * 7) % order.length];
+  return [order[turn % set.length], ...shuffled(random, set)];
 }
 
 function generate(number, random) {
   const plan = planOf(number, random);
-  const familyAt = familiesFor(number);
+  const scrolls = plan.features.includes('scrolling');
   let level;
-  for (let tries = 0; tries < mostTries && (!level || level.fault); tries++) {
-    const family = plan.features.includes('scrolling') ? 'parade' : familyAt(tries);
-    const shape = family === 'parade' ? parade(plan, random) : compose(families[family], plan, random);
-    level = build(number, family, shape, plan, random);
+  for (const family of familiesFor(number, random)) {
+    for (let tries = 0; tries < triesPerFamily; tries++) {
+      const shape = scrolls ? parade(plan, random) : compose(families[family], plan, random);
+      level = build(number, scrolls ? 'parade' : family, shape, plan, random);
+      if (!level.fault) return level;
+    }
   }
   return level;
 }

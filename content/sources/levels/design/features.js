@@ -112,7 +112,7 @@ export const features = {
   dollar: { debut: 61, weight: 0.4, pays: true, place: scattered(1, 1, canPay, special('dollar')) },
   tortoise: { debut: 71, weight: 3, waits: true, hover: hoverTortoises, place: placeGems },
   blueCurtain: { debut: 81, weight: 2, place: scattered(2, 4, isShallow, decorated('blueCurtain', curtainState)) },
-  scrolling: { debut: 91, weight: 1.5, waits: true },
+  scrolling: { debut: 91, weight: 3, waits: true },
   falling: { debut: 105, weight: 2, place: scattered(2, 4, isShallow, decorated('falling')) },
   die: { debut: 121, weight: 2, pays: true, place: scattered(1, 2, canPay, special('give')) },
   lightning: {

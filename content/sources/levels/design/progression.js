@@ -10,6 +10,9 @@ const wave = [0, 0.3, 0.45, 0.7, 0.1, 0.35, 0.5, 0.6, 0.8, 1];
 const progressAt = (number) => Math.log(number / 30) / Math.log(levelCount / 30);
 const featureWith = (debut) => Object.keys(features).find((name) => features[name].debut === debut);
 
+/** All levels that scroll are of one family, so they must not be neighbours. */
+const mayScroll = (number) => number % 2 === features.scrolling.debut % 2;
+
 function pickWeighted(names, random) {
   let left = random() * names.reduce((sum, name) => sum + features[name].weight, 0);
   return names.find((name) => (left -= features[name].weight) < 0);
@@ -18,7 +21,8 @@ function pickWeighted(names, random) {
 /** A new feature comes back two levels after its debut, while the player still remembers it. */
 function mixOfFeatures(number, count, random) {
   const mix = [featureWith(number - 2) ?? []].flat();
-  const known = Object.keys(features).filter((name) => features[name].debut < number);
+  const known = Object.keys(features).filter((name) => features[name].debut < number)
+    .filter((name) => name !== 'scrolling' || mayScroll(number));
   while (mix.length < count) {
     mix.push(pickWeighted(known.filter((name) => mix.every((other) => goTogether(name, other))), random));
   }

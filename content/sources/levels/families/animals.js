@@ -5,21 +5,19 @@ import {
 } from '../shapes/index.js';
 
 const wings = [`
-  ...3.3
-  ..2.2.
-  .1.1..
-  ..2...
-  ...3..`, `
-  ....4.4.
-  ...3.3.3
-  ..2.2.2.
-  .1.1....
-  ..2.2...
-  ...3.3..`];
+  ..3.3
+  .2.2.
+  1....
+  .2...
+  ..3..`, `
+  ..3.3.3
+  .2.2.2.
+  1.1.1..
+  .2.2...
+  ..3.3..`].map((drawing) => stencil(drawing, 130));
 
 export const butterfly = (size) => flat(
-  mirrored(size ? at(330, 0, stencil(wings[1], 106)) : at(250, 0, stencil(wings[0], 130))),
-  slide(3, [0, -170], [0, 100]));
+  mirrored(size ? at(410, 0, wings[1]) : at(330, 0, wings[0])), slide(3, [0, -170], [0, 100]));
 
 export const fish = (size) => flat(
   at(-620, 0, reflected(line(3, [90, 60], [-150, 220]))),
@@ -49,7 +47,7 @@ export const cat = (size) => flat(
   at(0, -80, ridged(-60, rows([4, 5, 4, 3], 120))), mirrored(card(150, 90)), card(0, -150));
 
 export const gull = (size) => flat(
-  mirrored(woven(3, bend(7 + 2 * size, [size ? 110 : 130, 0], [400, 420], [880, 130], lean.across))),
+  mirrored(woven(3, bend(size ? 9 : 7, [size ? 110 : 130, 0], [400, 420], [880, 130], lean.across))),
   at(0, -200, turned(180, tuft(5, 18))), slide(3, [0, -80], [0, 170]));
 
 export const snake = (size) => flat(

@@ -24,7 +24,7 @@ export const viaduct = (piers, height) => flat(
 export const fence = (posts, post) => flat(
   [130, -130].map((y) => repeated(posts - 1, 300, card(0, y, 90))), repeated(posts, 300, post));
 
-const railing = (height) => steps(height).map((i) => card(0, i * 105 / Math.max(height - 1, 1)));
+const railing = (height) => steps(height).map((i) => card(0, (height - 1 - i) * 105 / Math.max(height - 1, 1)));
 
 export const arches = {
   waves: (size) => (size ? [170, -170].map((y) => at(0, y, wave(6 + 2 * size, 75))) : wave(12, 220)),
@@ -38,8 +38,8 @@ export const arches = {
 export const bridges = {
   rainbow: (size) => [
     arch(size < 2 ? 8 : 12, [830, 530], 3),
-    arch(size ? 6 : 4, [size ? 590 : 560, 340], 3),
-    size > 0 && at(0, 20, braid(3)),
+    arch(4, [560, 340], 3),
+    size > 0 && at(0, 20, braid(1 + 2 * size, 100)),
   ],
   viaduct: (size) => viaduct(size ? 5 : 4, [3, 4, 5][size]),
   suspension: (size) => [
@@ -48,7 +48,7 @@ export const bridges = {
     mirrored(slide(size ? 4 : 3, [510, -100], [510, 265])),
   ],
   footbridge: (size) => [
-    mirrored(steps(3).map((i) => at(160 + i * 280, 160 - i * (i + 1) * 36, railing(size + 1)))),
+    mirrored(steps(3).map((i) => at(160 + i * 270, 150 - i * (i + 1) * 35, railing(size + 1)))),
     mirrored(woven(3, bend(9, [0, 20], [430, 20], [850, -250], lean.across))),
   ],
   fence: (size) => fence(size ? 6 : 5, [column(2, 260), woven(2, column(3, 200)), reversed(column(4, 160))][size]),

@@ -24,8 +24,8 @@ const ear = (pairs) => flat(
 export const fans = {
   fans: (size) => repeated(3, 660, [
     fan(7, 13, 290),
-    [at(0, 150, fan(5, 19, 340)), at(0, -170, tuft(3, 22))],
-    [at(0, 170, fan(7, 13, 290)), at(0, -200, tuft(5, 12))],
+    [at(0, 150, fan(5, 19.5, 290)), at(0, -170, tuft(3, 22))],
+    [at(0, 170, fan(7, 13, 290)), at(0, -200, tuft(5, 11))],
   ][size]),
   peacock: (size) => (
     tiers(...[[[7, 6, 5], 900, 16], [[8, 7, 6, 5], 960, 17.5], [[8, 9, 8, 7], 1300, 10.8, 100]][size])),
@@ -45,7 +45,7 @@ export const fans = {
 export const fanPictures = {
   sunrise: (size) => sunrise([[2, 2, 3, 4], [2, 3, 4, 5], [2, 3, 6, 7]][size]),
   tulips: (size) => repeated(3, 600, (place) => at(0, place ? -20 : 20, tulip(size ? 5 : 3, size < 2 ? 3 : 5))),
-  wheat: (size) => repeated(4, 500, ear(2 + size)),
+  wheat: (size) => repeated(size ? 4 : 3, 500, size ? ear(2 + size) : ear(3).slice(0, -1)),
   crown: (size) => [
     mirrored(ray(3 + size, 0, -110, 265), at(270, 0, ray(3, 10, -110, 150)), at(540, 0, ray(3 + size, 20, -90, 270))),
     row(7, -265, 165),
