@@ -28,7 +28,7 @@ private:
     void refrash();
     void dfsFolder(const std::string& folder);
     void addListView(const std::string& path);
-    engine::Widget* makeRow() const;
+    engine::Widget* makeRow(const std::string& level, const std::string& score, const std::string& step) const;
     void touchRow(engine::Widget* row, engine::TouchPhase phase);
     void showSelectUserData();
 

@@ -3,7 +3,6 @@
 #include "framework/screen/UIDialog.h"
 
 namespace engine {
-class Button;
 class Text;
 } // namespace engine
 
@@ -27,7 +26,7 @@ public:
 private:
     using Click = void (UIAdsTest::*)(engine::Widget* sender);
 
-    engine::Widget* addSection(const std::string& title, float y, Click onClick);
+    void addSection(const std::string& name, const std::string& title, float y, Click onClick);
     void showToast(const std::string& text);
     void onWatchVedioResult(void* object);
     void clickRewardButton(engine::Widget* sender);

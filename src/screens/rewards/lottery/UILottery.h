@@ -48,6 +48,7 @@ private:
         int count = 0;
     };
 
+    static constexpr const char* kCardSheet = "ui/card/cloud_value";
     static constexpr engine::Size g_cJianGeCard{168, 250};
     /// How long the coin label takes to count; each payout sets it.
     static inline float g_fUpCoinTime = 1;
@@ -63,7 +64,6 @@ private:
 
     // The deal (UILotteryDeal.cpp)
 
-    static engine::Vec2 getDeckPoint();
     void initLotteryRewardInfos();
     void shuffleRewards();
     void initLotteryRewardPoint();
@@ -76,6 +76,7 @@ private:
     void playRewardAnimation(float wait);
     void payPrize(LotteryPorkSprite* card, float wait);
     void payCoinBonus(float wait);
+    void countUpCoins();
     void saveAndClose();
 
     engine::Widget* m_pTopPanel = nullptr;

@@ -13,5 +13,6 @@ struct SlotInfo
     int row = 0;
 
     int amount() const { return value * multiple; }
-    const char* picture() const;
+    /// A new image of the prize, as wide as its height makes it.
+    engine::Widget* makePicture(float height) const;
 };

@@ -7,7 +7,11 @@
 
 #include <array>
 
+namespace engine {
+class Sprite;
+}
 namespace tarv {
+class MyColumn;
 class MyScroller;
 }
 
@@ -49,10 +53,15 @@ private:
     };
 
     using Prizes = std::vector<SlotInfo>;
+    using ReelMove = void (*)(tarv::MyColumn* column, int place, unsigned stop);
+
+    static constexpr const char* kSpinTitle = "Spin";
+    static constexpr const char* kStopTitle = "Stop";
+    static constexpr float kDimmed = 0.5f;
 
     // The screen (UISlotMachine.cpp)
 
-    engine::Size addBackground();
+    engine::Sprite* addBackground();
     void fitToWindow(engine::Size background);
     void startLights();
     void initInfo();
@@ -85,7 +94,7 @@ private:
     void upSlotStateDate();
     void reSetState();
     void handleBeginPlay();
-    void spinReels();
+    void moveReels(ReelMove move) const;
     void offerStop();
     void handleStopPlay();
 
@@ -94,7 +103,7 @@ private:
     void playRewardAnimation(float wait);
     void playAnimation(const Prizes& rows);
     void showWinningRows(const Prizes& rows);
-    void showPrize(engine::Node* shade, const SlotInfo& prize, engine::Vec2 center);
+    engine::Rect getSpotOf(const engine::Node* node) const;
     void hideLines();
     void finishSpin();
 
