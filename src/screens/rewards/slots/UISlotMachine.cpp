@@ -171,10 +171,11 @@ void UISlotMachine::startLights()
 {
     constexpr int kFrames = 10;
     constexpr float kCycleTime = 2;
-    for (const auto& [image, frames] : {std::pair{"Image_Round", "round%d.png"},
-                                        {"Image_Left", "Lileft%d.png"},
-                                        {"Image_Right", "Liright%d.png"}})
-        findWidget(m_pRoot, image)->renderer()->run(repeatForever(Tools::getSimpleAnimate(frames, 1, kFrames, kCycleTime)));
+    for (const auto& [image, frames] :
+         {std::pair{"Image_Round", "round%d.png"}, {"Image_Left", "Lileft%d.png"}, {"Image_Right", "Liright%d.png"}})
+        findWidget(m_pRoot, image)
+            ->renderer()
+            ->run(repeatForever(Tools::getSimpleAnimate(frames, 1, kFrames, kCycleTime)));
 }
 
 void UISlotMachine::initInfo()
@@ -193,11 +194,11 @@ void UISlotMachine::initTopBar()
     m_pCloseButton = bindButton(findWidget<Button>(bar, "Button_Close"), [this] { clickClose(); });
     m_pBuyCoinButton = bindButton(findWidget<Button>(bar, "Button_BuyCoin"), [] {
         if (!isDialogShown(CommonData::m_sUIShopName))
- openDialog(UIShop::create());
+            openDialog(UIShop::create());
     });
     m_pBuyDiamondButton = bindButton(findWidget<Button>(bar, "Button_BuyDiamond"), [] {
         if (!isDialogShown())
- openDialog(UIBuyDiamond::create());
+            openDialog(UIBuyDiamond::create());
     });
     m_pBuyDiamondButton->setVisible(CommonData::m_bIsDebug ||
                                     player->getActiveStage() >= CommonData::m_nUnlockSlotLevel);
@@ -291,6 +292,4 @@ void UISlotMachine::playBuyDiamondAnimate(const void* object)
     upUserDiamond(object);
 }
 
-void UISlotMachine::clickClose() const
-{
-}
+void UISlotMachine::clickClose() const {}

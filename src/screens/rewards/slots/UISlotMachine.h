@@ -13,7 +13,7 @@ class Sprite;
 namespace tarv {
 class MyColumn;
 class MyScroller;
-}
+} // namespace tarv
 
 /// The slot machine: diamonds buy a spin of three reels, and a row whose first two reels agree pays their prize.
 /// A spin is decided, paid and saved as it starts; the reels and the prizes' flight only show it.

@@ -56,8 +56,8 @@ void flyToCounter(Node* shade, const SlotInfo& prize, Vec2 center, Vec2 counter)
 
 void showAmount(Node* shade, const SlotInfo& prize, Vec2 center)
 {
-    auto* amount = make<Text>(tarv::StringTools::format("x%d", prize.amount()),
-                              GameData::getInstance()->getNumFontName(), 62.0f);
+    auto* amount =
+        make<Text>(tarv::StringTools::format("x%d", prize.amount()), GameData::getInstance()->getNumFontName(), 62.0f);
     amount->setName(tarv::StringTools::format("Label_Prize%d", prize.row));
     amount->setPosition(center.x, center.y - kPrizeHeight / 2 - kAmountGap - amount->size().height / 2);
     shade->addChild(amount, 2);

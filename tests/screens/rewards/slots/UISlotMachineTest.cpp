@@ -77,7 +77,10 @@ protected:
     }
 
     bool isIdle() const { return dynamic_cast<Widget&>(locate("Button_Bet")).isTouchEnabled(); }
-    void finishSpin() { waitFor([&] { return isIdle(); }, "the end of the spin", 8); }
+    void finishSpin()
+    {
+        waitFor([&] { return isIdle(); }, "the end of the spin", 8);
+    }
 
 private:
     static std::string pictureAt(const Node& node, Vec2 point)
