@@ -8,7 +8,7 @@ import { card, cardPicture, cardShape, fieldCard, inCorners, lattice, medallion,
   from './parts/blank.js';
 
 const { gold, red, parchment, sky } = palette;
-const banknote = { light: '#8fe08a', base: '#3aa856', dark: '#1c7a3e', edge: '#0f4a26' };
+export const banknote = { light: '#8fe08a', base: '#3aa856', dark: '#1c7a3e', edge: '#0f4a26' };
 
 // Twice a card's size: the game shows it at half scale, and enlarges it when it pays.
 const dollarCard = picture(2 * card.width, 2 * card.height, at(0, 0, [

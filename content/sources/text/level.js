@@ -46,7 +46,7 @@ export default texts('game', {
   completion: { en: 'Level cleared', de: 'Level geschafft', fr: 'Niveau réussi', es: 'Nivel superado' },
   stars: { en: 'New stars', de: 'Neue Sterne', fr: 'Nouvelles étoiles', es: 'Estrellas nuevas' },
   streaks: { en: 'Streaks', de: 'Serien', fr: 'Séries', es: 'Rachas' },
-  won: { en: 'You won', de: 'Gewonnen', fr: 'Tes gains', es: 'Has ganado' },
+  won: { en: 'Winnings', de: 'Gewinn', fr: 'Gains', es: 'Ganancias' },
   next: { en: 'Next', de: 'Weiter', fr: 'Suivant', es: 'Siguiente' },
   replay: { en: 'Replay', de: 'Nochmal', fr: 'Rejouer', es: 'Repetir' },
   retry: { en: 'Try again', de: 'Neuer Versuch', fr: 'Réessayer', es: 'Reintentar' },

@@ -1,10 +1,10 @@
 // The HUD. The game places the two bars and everything in the lower one itself.
+import { times } from '#art';
 import { image } from '#assets';
 import {
   button, edgeBar, emblemArt, goods, iconButton, imageView, label, node, panel, pictureButton, progressBar, row, screen,
   tile,
 } from '#kit';
-import { times } from '#art';
 import { cardGoods } from '../../ui/cardIcons.js';
 import { atlases, boughtCardsArt, coinBoxArt, comboMeterArt, propArt, undoArt, videoCardsArt } from './hudArt.js';
 
@@ -33,7 +33,9 @@ const rewardCardCoins = tile('Image_TempCoin', { colour: 'grass', size: [290, 14
 
 // The level's pet comes to rest between the combo meter and this bar.
 const starBarWidth = 450;
-const starBar = progressBar('ProgressBar_Star', { width: starBarWidth, colour: 'gold', pin: 'top-right', at: [-386, topRow] }, [
+const starBar = progressBar('ProgressBar_Star', {
+  width: starBarWidth, colour: 'gold', pin: 'top-right', at: [-386, topRow],
+}, [
   row({ step: (starBarWidth - 28) / 4, at: [0, 6] }, times(3, (i) => glyphs(`AtlasLabel_Star${i + 1}`, 'stars', '1'))),
   row({ step: 240, at: [0, -76] }, ['Label_Score', 'Label_Step'].map((name) => figure(name, '', 36))),
 ]);
@@ -59,7 +61,8 @@ function cardOffer(name, art, count, children) {
 
 const prop = (name, card) => panel(`Panel_Give${name}`, { size: [190, 210] }, [
   pictureButton(`Button_Give${name}`, propArt(card)),
-  imageView('Image_Di', '#kit_badge.png', { fit: 92 }, figure(`Label_${name}Price`, '+', 56, { at: [0, -3], maxWidth: 56 })),
+  imageView('Image_Di', '#kit_badge.png', { fit: 92 },
+    figure(`Label_${name}Price`, '+', 56, { at: [0, -3], maxWidth: 56 })),
 ]);
 
 const help = [
@@ -72,7 +75,8 @@ const help = [
     imageView('Image_Video', '#video.png', { at: [0, 94], fit: 76 }),
     figure('Label_GiveCardPrice', 'VIDEO', 36, { at: [0, -74], maxWidth: 112 }),
   ]),
-  pictureButton('Button_Reverse', undoArt, {}, figure('Label_ReversePrice', '125', 40, { at: [22, -66], maxWidth: 96 })),
+  pictureButton('Button_Reverse', undoArt, {},
+    figure('Label_ReversePrice', '125', 40, { at: [22, -66], maxWidth: 96 })),
   prop('Wild', cardGoods.wildCard),
   prop('Volcanic', cardGoods.volcanicCard),
 ];

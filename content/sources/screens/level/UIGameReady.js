@@ -21,7 +21,9 @@ const spent = (name, picture) => imageView(name, picture, { at: [0, 70], fit: 96
 
 const heading = levelPanel([820, 140], label('Label_ShowMultipe', '', { style: 'title' }));
 
-export default screen('ui/UIGameReady.csb', dialog({ size: [1400, 980], at: [0, -8], title: heading, titleWidth: 1000 }, [
+const frame = { size: [1400, 980], at: [0, -8], title: heading, titleWidth: 1000 };
+
+export default screen('ui/UIGameReady.csb', dialog(frame, [
   starArch(210, { at: [0, 244] }),
   well('Image_Well', { size: [1020, 300], at: [0, -40] }),
   panel('Panel_Props', { size: [1020, 300], at: [0, -40] }, row({ step: 310 }, [

@@ -10,9 +10,11 @@ const rowWidth = 860;
 function confetti(width, height) {
   const { between } = seededRandom(11);
   const colours = [palette.red, palette.blue, palette.green, palette.gold, palette.pink, palette.purple];
-  const shapes = [(fill) => rect(-13, -6, 26, 12, 3, fill), (fill) => circle(0, 0, 8, fill), (fill) => sparkle(0, 0, 16, fill)];
+  const shapes = [
+    (fill) => rect(-13, -6, 26, 12, 3, fill), (fill) => circle(0, 0, 8, fill), (fill) => sparkle(0, 0, 16, fill),
+  ];
   const piece = (i) => {
-    const outward = (i % 2 ? 1 : -1) * (0.3 + 0.18 * (Math.floor(i / 2) % 3) / 2 + between(-0.025, 0.005));
+    const outward = (i % 2 ? 1 : -1) * (0.36 + 0.06 * (Math.floor(i / 2) % 3) + between(-0.025, 0.005));
     const y = 20 + (height - 40) * (Math.floor(i / 6) + between(0, 0.9)) / 4;
     return at(width * (0.5 + outward), y, shapes[i % 5 % 3](colours[i * 5 % 7 % 6].base), { rotate: between(0, 180) });
   };
@@ -22,7 +24,7 @@ function confetti(width, height) {
 const dottedRule = picture(rowWidth - 40, 8, times(41, (i) => circle(10 + i * 20, 4, 2.5, palette.parchment.edge)));
 
 const rows = resultRows.map(([name, drawing], i) => resultRow(name, drawing,
-  { size: [rowWidth, 72], at: [0, 36 - 74 * i], inset: 40, lettering: { fontSize: 48 } },
+  { size: [rowWidth, 72], at: [0, 36 - 74 * i], inset: 40, countScale: 1.25, lettering: { fontSize: 48 } },
   i < resultRows.length - 1 && imageView('Image_Rule', dottedRule, { pin: 'bottom' })));
 
 const total = resultRow('Panel_GetWon', goods.coinSack(),
@@ -38,15 +40,15 @@ const sparks = picture(64, 64, star(32, 34, 26, 13, stroke('#ffffff', 6, '#fffff
 
 export default [
   screen('ui/UIGameWin.csb', [
-    rays('Image_Rays', { size: [2000, 2000], opacity: 150 }),
+    rays('Image_Rays', { size: [2000, 2000], opacity: 190, color: '#ffb870' }),
     dialog({ name: 'Panel_Bg', size, at: [0, -4], banner: 'red', titleWidth: 880, title: levelPanel([680, 120]) }, [
       diamondCounter,
       imageView('Image_Confetti', confetti(1020, 240), { at: [0, 212] }),
       rays('Image_StarRays', { at: [0, 210], size: [620, 300] }),
       starArch(240, { at: [0, 216] }),
       rows, total,
-      imageView('Image_Hen', emojiArt('chicken', 190), { pin: 'bottom-right', at: [-40, 150] }),
-      imageView('Image_Cow', emojiArt('cow-face', 200), { pin: 'bottom-left', at: [36, 150], rotation: -10 }),
+      imageView('Image_Rooster', emojiArt('rooster', 230), { pin: 'bottom-right', at: [-44, 190] }),
+      imageView('Image_Chick', emojiArt('front-facing-baby-chick', 170), { pin: 'bottom-left', at: [46, 170] }),
       panel('Panel_Bottom', { size: [900, 160], at: [0, -410] }, row({ step: 440 }, [
         button('Button_Replay', 'Replay', { colour: 'blue', size: [400, 156] }),
         button('Button_Next', 'Next', { size: [400, 156] }),

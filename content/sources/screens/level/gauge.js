@@ -25,7 +25,7 @@ const bowl = onItsSide(300, [
   ]),
   glass(stroke(gold.edge, 6, radial('#ffffff', '#e9f8ff', '#b5dff2'))),
   marks('#6c9db8'), gloss,
-  at(0, 0, [hanging(waters.left, -1), hanging(waters.right, 1)]),
+  hanging(waters.left, -1), hanging(waters.right, 1),
 ]);
 
 const bubbles = [[-44, 52, 8], [46, 66, 6], [56, 14, 9], [-54, -8, 5], [40, -52, 6]];
@@ -40,8 +40,9 @@ function splash(stage) {
   const { between } = seededRandom(3);
   const spray = times(11, (i) => {
     const [reach, size] = [between(62, 92) * (0.6 + 0.3 * stage), between(11, 19)];
+    const [waist, tip] = [-reach * 0.6, size * 0.6];
     return at(0, 0, [
-      path(`M-22 0Q${-size / 4} ${-reach * 0.6} ${-size * 0.6} ${-reach}H${size * 0.6}Q${size / 4} ${-reach * 0.6} 22 0Z`),
+      path(`M-22 0Q${-size / 4} ${waist} ${-tip} ${-reach}H${tip}Q${size / 4} ${waist} 22 0Z`),
       circle(0, -reach, size),
       stage > 0 && ellipse(0, -reach - size - 9 * stage, 5, 7),
     ], { rotate: i * 360 / 11 + between(-8, 8) });

@@ -45,8 +45,8 @@ export const coinBoxArt = picture(420, 108,
 export function comboMeterArt({ width, height, medallion, chevrons }) {
   const y = height / 2;
   return picture(width, height,
-    pill(medallion, y - 48, width - medallion - 6, 96, stroke(alpha(parchment.base, 0.8), 3, '#3a1a0880')),
-    chevrons.map((x) => at(x, y, symbols.left, { scale: 0.3, opacity: 0.7 })),
+    pill(medallion, y - 46, width - medallion - 6, 92, stroke(wood.edge, 3.5, vertical(parchment.light, parchment.dark))),
+    chevrons.map((x) => path(`M${x + 5} ${y - 12}l-12 12l12 12`, stroke(wood.base, 7))),
     shadowed(pill(6, y - 47, medallion, 94, rim), { dy: 3, blur: 2 }),
     pill(16, y - 37, medallion - 20, 74, depth),
     shadowed(circle(medallion, y, 68, stroke(gold.edge, 4, lit(gold))), { dy: 4, blur: 3 }),

@@ -1,6 +1,7 @@
 // What the level's dialogs share.
-import { at, circle, lit, outlined, palette, picture, rect, shadowed, stroke } from '#art';
-import { emblemArt, goods, imageView, label, panel, symbols } from '#kit';
+import { lit, palette, path, picture, rect, shadowed, stroke } from '#art';
+import { emblemArt, goods, imageView, label, panel } from '#kit';
+import { banknote } from '../../cards/prizes.js';
 
 /** The heading's two texts, which the game centres as a pair. */
 export const levelPanel = (size, ...more) => panel('Panel_Level', { size }, [
@@ -19,17 +20,16 @@ export function starArch(size, options) {
   ]);
 }
 
-const banknote = { light: '#8fe08a', base: '#3aa856', dark: '#1c7a3e', edge: '#0f4a26' };
 const voucher = picture(380, 400,
   shadowed(rect(14, 10, 352, 370, 36, stroke(banknote.edge, 5, lit(banknote))), { dy: 6, blur: 5 }),
   rect(34, 30, 312, 330, 22, stroke(palette.gold.dark, 5, palette.parchment.light)));
 
+const crossedOut = [[palette.white, 20], [palette.red.base, 12]].map((pen) => (
+  path('M-36-32Q0-6 36 34M34-34Q-4-2-34 34', stroke(...pen))));
+
 export const stamps = {
-  paid: goods.tick(),
-  missed: [
-    circle(0, 0, 45, stroke(palette.red.edge, 5, lit(palette.red))),
-    at(0, 0, outlined(symbols.cross, palette.red.edge, 5), { scale: 0.6 }),
-  ],
+  paid: imageView('Image_Hava', emblemArt(goods.tick(), 120), { at: [96, -24] }),
+  missed: imageView('Image_Hava', emblemArt(crossedOut, 200), { at: [0, 10] }),
 };
 
 /** What the reward cards paid, beside the dialog. */
@@ -41,11 +41,11 @@ export function rewardVoucher(stamp) {
       imageView('Image_Reward', '#free_coins_gold.png', { at: [0, 14], fit: 180 }),
       imageView('Image_RewardCoin', '#play_gold_small.png', { at: [-70, -112] }),
       label('Label_Reward', '500', { style: 'strong', fontSize: 46, at: [20, -110], maxWidth: 220 }),
-      imageView('Image_Hava', emblemArt(stamp, 130), { pin: 'top-right', at: [-30, -30] }),
+      stamp,
     ]));
 }
 
-/** The rows of a result from the top down, with the total last. */
+/** The rows of a result above its total. */
 export const resultRows = [
   ['Panel_GetCompletion', goods.tick()],
   ['Panel_GetStar', goods.star()],
@@ -53,7 +53,7 @@ export const resultRows = [
 ];
 
 /** An icon and a name on the left, an amount and a coin on the right. */
-export function resultRow(name, drawing, { size: [width, height], lettering, inset, ...options }, backing) {
+export function resultRow(name, drawing, { size: [width, height], lettering, countScale = 1, inset, ...options }, backing) {
   const iconSize = height * 0.86;
   return panel(name, { size: [width, height], ...options }, [
     backing,
@@ -62,7 +62,8 @@ export function resultRow(name, drawing, { size: [width, height], lettering, ins
       ...lettering, align: 'left', pin: 'left', at: [inset + iconSize + 16, 3], maxWidth: width * 0.45,
     }),
     label('Label_Count', '0', {
-      ...lettering, align: 'right', pin: 'right', at: [-inset - 76, 3], maxWidth: width * 0.26,
+      ...lettering, align: 'right', pin: 'right', at: [-inset - 82, 3], maxWidth: width * 0.26,
+      scale: [countScale, countScale],
     }),
     imageView('Image_RowCoin', '#kit_coin.png', { pin: 'right', at: [-inset - 34, 2], fit: Math.min(iconSize, 72) }),
   ]);
