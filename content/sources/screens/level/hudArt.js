@@ -45,7 +45,7 @@ export const coinBoxArt = picture(420, 108,
 export function comboMeterArt({ width, height, medallion, chevrons }) {
   const y = height / 2;
   return picture(width, height,
-    pill(medallion, y - 46, width - medallion - 6, 92, stroke(wood.edge, 3.5, vertical(parchment.light, parchment.dark))),
+    pill(medallion, y - 46, width - medallion - 6, 92, stroke(wood.edge, 3.5, lit(parchment))),
     chevrons.map((x) => path(`M${x + 5} ${y - 12}l-12 12l12 12`, stroke(wood.base, 7))),
     shadowed(pill(6, y - 47, medallion, 94, rim), { dy: 3, blur: 2 }),
     pill(16, y - 37, medallion - 20, 74, depth),

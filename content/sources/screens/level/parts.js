@@ -53,9 +53,10 @@ export const resultRows = [
 ];
 
 /** An icon and a name on the left, an amount and a coin on the right. */
-export function resultRow(name, drawing, { size: [width, height], lettering, countScale = 1, inset, ...options }, backing) {
+export function resultRow(name, drawing, { size, lettering, countScale = 1, inset, ...options }, backing) {
+  const [width, height] = size;
   const iconSize = height * 0.86;
-  return panel(name, { size: [width, height], ...options }, [
+  return panel(name, { size, ...options }, [
     backing,
     imageView('Image_Icon', emblemArt(drawing, iconSize), { pin: 'left', at: [inset + iconSize / 2, 2] }),
     label('Label_Name', name.slice('Panel_Get'.length), {
