@@ -4,12 +4,14 @@
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/UIGamePlay.h"
 #include "screens/level/UIGameWin.h"
+#include "screens/rewards/store/UIShop.h"
 
 void GameQuillacre::openSettings() {}
 
 void GameQuillacre::openShop()
 {
     Handler_Analytics::TriggerAnEvent(ANALYTICS_EVENT::LackOfCoins);
+    openDialog(UIShop::create(), m_pGamePlay->getAnimationRoot());
 }
 
 void GameQuillacre::openWinDialog()

@@ -78,8 +78,12 @@ TEST(BatterRewardInfo, DoublesWhenNoTwoCardsDifferInColour)
     const PokerAboutInfos anySuit(WildPorkType::AnySuit, CARD_COLOR::None, 5, 0);
     const PokerAboutInfos anyBlack(WildPorkType::Black, CARD_COLOR::NoSuit, Rank::Any, 0);
     const std::vector<std::pair<CardValues, int>> cases{
-        {{}, 1},           {{anySuit}, 2},         {{heart, anySuit, diamond}, 2},
-        {{heart, club}, 1}, {{club, anyBlack}, 2}, {{anyBlack, anySuit, heart}, 1},
+        {{}, 1},
+        {{anySuit}, 2},
+        {{heart, anySuit, diamond}, 2},
+        {{heart, club}, 1},
+        {{club, anyBlack}, 2},
+        {{anyBlack, anySuit, heart}, 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         BatterRewardInfo reward(1, BatterRewardType::Coins);

@@ -161,6 +161,19 @@ TEST_F(Hud, OffersCardsForAVideoOnceALevel)
     EXPECT_FALSE(isOnScreen("Panel_GiveCardADS"));
 }
 
+TEST_F(Hud, TheCoinBoxAndAPropThatHasRunOutOpenTheStore)
+{
+    player().addWildCount(-1);
+    play(descending("HS"));
+    for (const char* button : {"Label_Coin", "Button_BuyCoin", "Button_GiveWild"}) {
+        press(button);
+        until("UIShop");
+        back();
+        until("GameQuillacre");
+        wait(0.5f);
+    }
+}
+
 TEST_F(Hud, TheInspectorNamesACardsNeighboursAndLetsTheTapThrough)
 {
     play({{1, "C2"}, {.id = 2, .title = "S3", .on = "1"}, {.id = 3, .title = "H9", .on = "2"}});
@@ -209,7 +222,7 @@ TEST_F(Gauge, LeansToTheHeavierSideAndFollowsAnUndo)
 
 TEST_F(Gauge, TipsAtFourAndLosesTheLevel)
 {
-    playSides("RRRRLL");
+    playSides("RRRRL");
     tapCards(1, 3);
     run("card 4");
     EXPECT_TRUE(board().getIsGameOver());
@@ -218,12 +231,12 @@ TEST_F(Gauge, TipsAtFourAndLosesTheLevel)
     EXPECT_EQ(player().getActiveLibraStage(), 1);
 }
 
-TEST_F(Gauge, CannotTipWithOneCardLeft)
+TEST_F(Gauge, TheLastCardCannotTipIt)
 {
-    playSides("LLLLL");
-    tapCards(1, 4);
+    playSides("LLLL");
+    tapCards(1, 3);
+    run("card 4");
     EXPECT_EQ(shownTilt(), -100);
-    tapCard(5);
     until("UIGameWin");
 }
 

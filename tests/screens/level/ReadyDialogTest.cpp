@@ -79,6 +79,32 @@ INSTANTIATE_TEST_SUITE_P(Ready, Start,
                                          StartCase{"Lives", 3, "Panel_Info_HaveLife", "3", 1, 0, 4000}),
                          [](const auto& start) { return start.param.name; });
 
+TEST_F(Ready, OneCoinTooFewOpensTheStoreAndTakesNothing)
+{
+    const auto expectStoreOver = [this](const std::string& dialog) {
+        const long long coins = player().getCurrentCoin();
+        press("Button_Retry");
+        until("UIShop");
+        back();
+        until(dialog);
+        wait(0.3f);
+        EXPECT_EQ(player().getCurrentCoin(), coins);
+    };
+    player().addInsterRemoveCardCount(-3);
+    setCoins(1499);
+    openFor(30);
+    click("Button_Left");
+    expectStoreOver("UIGameReady");
+    EXPECT_EQ(player().getInsterWildCardCount(), 3);
+
+    setCoins(11999);
+    press("Button_Right");
+    until("UIBuyProps");
+    expectStoreOver("UIBuyProps");
+    EXPECT_EQ(player().getInsterRemoveCardCount(), 0);
+    EXPECT_THAT(javaCalls, Contains(testing::HasSubstr("E_LackOfCoins")).Times(2));
+}
+
 TEST_F(Ready, TheBetGoesRoundAndHoldsOnLevelsThatDoNotOfferIt)
 {
     openFor(30);

@@ -13,8 +13,8 @@ class Result : public LevelScreenTest
 protected:
     void finish()
     {
-        for (int moves = 0; !board().getIsGameOver() && moves < 10; ++moves)
-            tapCard(idsOnBoard().front());
+        for (const int id : idsOnBoard())
+            tapCard(id);
         until("UIGameWin");
     }
 
@@ -26,11 +26,12 @@ protected:
         until("UIGameEnd");
     }
 
-    /// Levels other than the first few open with a card of chance.
+    /// One card, which fits whatever chance puts on the waste.
     void playLevel(int number)
     {
         stageNumber = number;
-        play({{1, "H1,H2,H3,H4,H5,H6,H7,H8,H9,H10,H11,H12,H13", CardType::Wild}}, 1);
+        play({{1, "H1"}}, 1);
+        card(1).changleCardValue(spriteOf(board().getShowCardInfo()).getPorktInfos().front().m_nValue % 13 + 1);
     }
 
     std::string amount(const std::string& row) const { return text("Panel_Get" + row + "/Label_Count"); }
@@ -105,6 +106,7 @@ TEST_F(Result, ABalanceWinBringsNoPetOfALostLevelAndItsDiamondsOnlyOnce)
 
 TEST_F(Result, GivingUpPaysNothingMoreAndSavesThePlayedLevel)
 {
+    advanceTo(player(), CommonData::m_nUnlockTaskLevel);
     giveTask(TaskConfigInfo::TaskType::PlayLevels, now());
     play(descending("HSH"), 1);
     level().addRewardCardCoinCount(500);
@@ -117,7 +119,9 @@ TEST_F(Result, GivingUpPaysNothingMoreAndSavesThePlayedLevel)
 
     reloadPlayer();
     EXPECT_EQ(player().getCurrentCoin(), 5002);
-    EXPECT_EQ(TaskManager::getInstance()->getTaskInfo(TaskManager::GeneralSlot)->getNowCompleteCount(), 1);
+    const TaskInfo* task = TaskManager::getInstance()->getTaskInfo(TaskManager::GeneralSlot);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->getNowCompleteCount(), 1);
 }
 
 TEST_F(Result, TheRatePromptHoldsTheRewardsAndComesAgainUntilItIsAccepted)

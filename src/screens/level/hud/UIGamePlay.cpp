@@ -7,6 +7,7 @@
 #include "screens/common/GameDialog.h"
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/hud/CardInspector.h"
+#include "screens/rewards/store/UIShop.h"
 
 using namespace engine;
 
@@ -97,8 +98,8 @@ void UIGamePlay::upGameLanguage()
 
 void UIGamePlay::openShop()
 {
-    if (isDialogShown())
-        return;
+    if (!isDialogShown())
+        openDialog(UIShop::create(), m_pRootNode);
 }
 
 void UIGamePlay::openSettings()

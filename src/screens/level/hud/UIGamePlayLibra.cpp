@@ -26,7 +26,7 @@ constexpr int kGaugeDepth = 1000;
 constexpr int kSpillDepth = 10000;
 constexpr int kFillTag = 1001;
 constexpr int kDropletCount = 8;
-/// With fewer cards left the level is as good as won, and cannot be lost.
+/// The weighed card still counts as laid out, so a level's last card cannot lose it.
 constexpr std::size_t kFewestCardsToTip = 2;
 constexpr const char* kWaterSheet = "ui/card/water";
 

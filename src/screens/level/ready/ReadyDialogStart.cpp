@@ -8,6 +8,7 @@
 #include "screens/level/Arranging.h"
 #include "screens/level/LevelExits.h"
 #include "screens/level/ready/ReadyDialog.h"
+#include "screens/rewards/store/UIShop.h"
 
 using namespace engine;
 using tarv::StringTools;
@@ -100,6 +101,7 @@ void ReadyDialog::clickPlay()
     const StartPrice price = priceAt(getBet());
     if (UserData::getInstance()->getCurrentCoin() < price.coins) {
         Handler_Analytics::TriggerAnEvent(ANALYTICS_EVENT::LackOfCoins);
+        tarv::UIManager::getInstance()->showDialog(UIShop::create());
         return;
     }
     pay(price);

@@ -13,6 +13,7 @@
 #include "screens/level/Arranging.h"
 #include "screens/level/UIGameLibraReady.h"
 #include "screens/level/UIGameReady.h"
+#include "screens/rewards/store/UIShop.h"
 
 using namespace engine;
 using tarv::StringTools;
@@ -87,6 +88,7 @@ void UIBuyProps::clickBuyButton()
     const int price = packPrice();
     if (player->getCurrentCoin() < price) {
         Handler_Analytics::TriggerAnEvent(ANALYTICS_EVENT::LackOfCoins);
+        openDialog(UIShop::create());
         return;
     }
     player->addCurrentCoin(-price);
