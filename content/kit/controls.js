@@ -37,12 +37,12 @@ export function iconButton(name, sign, { colour, diameter, square, ...options } 
 export const closeButton = (name, options) => pictureButton(name, '#kit_close.png', options);
 
 /** An icon and a number in a dark slot; `names` has `label`, and optionally `icon`, `slot` and `plus` (a button). */
-export function counter(names, picture, { width = 380, text = '0', ...options } = {}) {
-  const room = width - (names.plus ? 150 : 100);
+export function counter(names, picture, { width = 380, text = '0', fontSize = 52, ...rest } = {}) {
+  const { room = width - (names.plus ? 150 : 100), ...options } = rest;
   return imageView(names.slot ?? `${names.label}_Slot`, '#kit_slot.png', {
     size: [width, 96], slice: sides(52), ...options,
   }, [
-    label(names.label, text, { style: 'light', fontSize: 52, at: [names.plus ? 2 : 24, 3], maxWidth: room }),
+    label(names.label, text, { style: 'light', fontSize, at: [names.plus ? 2 : 24, 3], maxWidth: room }),
     imageView(names.icon ?? `${names.label}_Icon`, picture, { pin: 'left', at: [22, 2], fit: 116 }),
     names.plus && pictureButton(names.plus, '#kit_plus.png', { pin: 'right', at: [-26, 0] }),
   ]);

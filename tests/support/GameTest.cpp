@@ -52,6 +52,17 @@ Sound soundOf(const std::string& path, const tarv::ExcelParser& soundTable)
     return Sound::None;
 }
 
+int nextUnlockAfter(int stage)
+{
+    for (const int level : {CommonData::m_nUnlockHarvestLevel, CommonData::m_nUnlockTaskLevel,
+                            CommonData::m_nUnlockFreeLevel, CommonData::m_nUnlockPetsLevel,
+                            CommonData::m_nUnlockSlotLevel, CommonData::m_nUnlockLibraLevel}) {
+        if (level > stage)
+            return level;
+    }
+    return std::numeric_limits<int>::max();
+}
+
 } // namespace
 
 GameTest::GameTest()
@@ -109,7 +120,7 @@ void GameTest::advanceTo(UserData& player, int stage)
     player.setActiveStage(stage - 1);
     player.setIsActiveNewStage(false);
     player.setCurrentSelectLevel(stage);
-    player.setShowOpenButtonLevel(stage);
+    player.setShowOpenButtonLevel(nextUnlockAfter(stage));
     while (player.getLotteryLevel() < stage)
         player.addLotteryLevel();
 

@@ -1,12 +1,13 @@
 // The ordinary card: its face and back, and the ranks and suits that the game lays out on the face.
 import {
-  alpha, at, circle, ellipse, lit, palette, path, picture, radial, rect, sparkle, stroke, times, vertical,
+  alpha, at, circle, ellipse, lit, palette, path, picture, radial, rect, sparkle, stroke, times,
 } from '#art';
 import { sheet } from '#assets';
 import { card, cardPicture, cardShape, fieldCard, inCorners, lattice, medallion, pasteboard } from './parts/blank.js';
 import { series } from './parts/frames.js';
 import { dressedRank, rankNames } from './parts/ranks.js';
 import { inks, pip, suits } from './parts/suits.js';
+import { wren } from './parts/wren.js';
 
 const { gold } = palette;
 const royal = { light: '#3c8fe6', base: '#2468c8', dark: '#17469c', edge: '#0f2c68' };
@@ -24,20 +25,6 @@ function garland(y, fill, turn = -7) {
 }
 
 const face = cardPicture(pasteboard(), cardShape(5, stroke('#ead9b2', 1.2)), garland(199, '#e6cd96'));
-
-const wren = [
-  path('M-2 19V28M7 18L9 28M-6 28H13', stroke('#6b3a17', 2.2)),
-  path('M12 2L19-27Q26-30 31-23L24 8Z', stroke('#57290f', 1.8, '#a05c28')),
-  path('M20-20L28-17M18-13L26-10M17-6L24-3', stroke('#57290f', 1.3)),
-  path('M-24-12L-35-7L-24-4Z', stroke(gold.edge, 1.4, gold.base)),
-  path('M-25-8C-24-22-6-23 0-11C6-4 17-5 25 0C24 16 12 22 0 21C-16 20-26 8-25-8Z',
-    stroke('#57290f', 1.8, vertical('#cf8a45', '#a9632b'))),
-  path('M-24-3C-14-2-8 12 10 19.5C-8 23-22 13-24-3Z', '#fde9c2'),
-  path('M-5 0C3-6 16-1 22 6C12 13-2 13-5 0Z', stroke('#57290f', 1.5, '#8a4a1e')),
-  path('M4 1L3 7M10 2L9 8M15 4L14 8', stroke('#f3cf96', 1.4)),
-  path('M-21-14Q-14-18-7-12', stroke('#fde9c2', 1.8)),
-  circle(-16, -9.5, 2.6, '#2d1405'), circle(-16.8, -10.4, 0.9, '#ffffff'),
-];
 
 const trellis = lattice(17,
   rect(0, 0, 17, 17, 0, stroke('#bfe3ff59', 1.5)), at(8.5, 8.5, sparkle(0, 0, 5.5, '#bfe3ff73'), { rotate: 45 }));

@@ -5,8 +5,12 @@
 #include "screens/level/UIGamePlay.h"
 #include "screens/level/UIGameWin.h"
 #include "screens/rewards/store/UIShop.h"
+#include "screens/map/settings/UIGameSetting2.h"
 
-void GameQuillacre::openSettings() {}
+void GameQuillacre::openSettings()
+{
+    openDialog(UIGameSetting2::create(), m_pGamePlay->getAnimationRoot());
+}
 
 void GameQuillacre::openShop()
 {

@@ -13,6 +13,7 @@
 #include "platform/JniAbout.h"
 #include "platform/analytics/AnalyticsManager.h"
 #include "progress/clock/RealTimeManager.h"
+#include "screens/map/UILoading.h"
 
 using namespace engine;
 using namespace tarv;
@@ -63,7 +64,7 @@ bool GameApplication::launch()
     startManagers();
 
     UIManager* screens = UIManager::getInstance();
-    UILayer* first = m_firstScreen ? m_firstScreen() : nullptr;
+    UILayer* first = m_firstScreen ? m_firstScreen() : UILoading::create();
     if (!first) {
         log("The first screen could not be built.");
         return false;

@@ -17,6 +17,7 @@
 #include "framework/tools/Tools.h"
 #include "progress/map/SetLevel.h"
 #include "progress/player/UserData.h"
+#include "screens/map/UINext.h"
 
 #include <algorithm>
 
@@ -229,6 +230,7 @@ void SetLevel::turnPage(int direction) const
 {
     UserData::getInstance()->setNowSelectScene(m_nScene + direction);
     GamePlayData::getInstance()->setGotoOtherScene(direction);
+    UINext::open(NEXT_SCENE::MainMap, m_nScene);
 }
 
 void SetLevel::upGameLanguage()

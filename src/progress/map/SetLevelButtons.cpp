@@ -7,6 +7,7 @@
 #include "framework/sound/PlaySound.h"
 #include "progress/map/SetLevel.h"
 #include "progress/player/UserData.h"
+#include "screens/map/UISelectLevel.h"
 
 #include <algorithm>
 
@@ -92,11 +93,12 @@ void SetLevel::showStars(const Button& button, int level)
     }
 }
 
-void SetLevel::clickButton(Widget* /*sender*/)
+void SetLevel::clickButton(Widget* sender)
 {
     if (!m_pOwner)
         return;
     playEffect(Sound::ButtonPress);
+    m_pOwner->clickLevelButton(sender);
 }
 
 void SetLevel::setCanTouch(bool canTouch)
@@ -151,8 +153,15 @@ void SetLevel::upGiftButton(int level)
 void SetLevel::openGiftAnimation(Node* /*button*/)
 {
     UserData::getInstance()->addLotteryLevel();
-    if (Node* box = giftBox()) {
-        const Vec2 beside{1.5f * box->size().width, 0};
-        closeLid(box)->run(sequence(jumpTo(0.6f, beside, 60, 1), call([box] { box->setVisible(false); })));
+    const auto openLottery = [this] {
+        if (m_pOwner)
+            m_pOwner->openLotterLayer();
+    };
+    Node* box = giftBox();
+    if (!box) {
+        openLottery();
+        return;
     }
+    const Vec2 beside{1.5f * box->size().width, 0};
+    closeLid(box)->run(sequence(jumpTo(0.6f, beside, 60, 1), call(openLottery), targeted(box, hide())));
 }

@@ -1,6 +1,8 @@
 #include "screens/common/Flourishes.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/scene/View.h"
+#include "framework/helpers/UITools.h"
 
 using namespace engine;
 
@@ -12,4 +14,13 @@ Action* rockPrize()
 Action* bobForever(float height)
 {
     return repeatForever(sequence(moveBy(0.5f, {0, height}), moveBy(0.5f, {0, -height})));
+}
+
+void playDiamondBundleShower(Node* screen)
+{
+    using enum UITools::AddType;
+    constexpr float kJumpHeight = 700;
+    const Rect middle{view().visibleRect().center(), {}};
+    for (const auto& [kind, count] : {std::pair{Coins, 50}, {Life, 5}, {Diamonds, 50}})
+        UITools::playThrowAnimation(screen, kind, middle, count, kJumpHeight);
 }

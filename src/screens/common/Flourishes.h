@@ -2,7 +2,8 @@
 
 namespace engine {
 class Action;
-}
+class Node;
+} // namespace engine
 
 /// Small animations that several screens share.
 
@@ -11,3 +12,6 @@ engine::Action* rockPrize();
 
 /// Moves up by `height` and back, half a second each way, for ever: the tutorials' arrows.
 engine::Action* bobForever(float height);
+
+/// Throws what the diamond bundle holds from the middle of a screen.
+void playDiamondBundleShower(engine::Node* screen);

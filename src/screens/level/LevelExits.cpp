@@ -4,6 +4,7 @@
 #include "board/data/GamePlayData.h"
 #include "framework/screen/UIManager.h"
 #include "progress/player/UserData.h"
+#include "screens/map/UINext.h"
 
 using tarv::UIManager;
 
@@ -12,9 +13,15 @@ bool isLevelTest()
     return CommonData::m_bIsDebug && CommonData::m_bIsBuildMap;
 }
 
-void goToBoard() {}
+void goToBoard()
+{
+    UINext::open(NEXT_SCENE::Board, UserData::getInstance()->getNowSelectScene());
+}
 
-void goToMap() {}
+void goToMap()
+{
+    UINext::open(GamePlayData::getInstance()->getIsLibraMode() ? NEXT_SCENE::LibraMap : NEXT_SCENE::MainMap);
+}
 
 void leaveLevel()
 {

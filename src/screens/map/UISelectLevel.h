@@ -20,10 +20,17 @@ class UISelectLevel : public MapScreen
 public:
     // The screen (main/UISelectLevel.cpp)
 
+    enum class Arrival
+    {
+        Launch,
+        Reload,
+        Return,
+    };
+
     /// `isFromNext` is false for the first map of the run.
     static UISelectLevel* create(bool isFromNext) { return engine::makeInitialized<UISelectLevel>(isFromNext); }
-    /// All three steps of building. Null if the map's layout is broken.
-    static UISelectLevel* build(bool isFromNext, bool isNewlyLoaded);
+    /// All three steps of building. There is no game without the map: if its layout is broken, this gives null and quits.
+    static UISelectLevel* build(Arrival arrival);
     bool init(bool isFromNext);
     bool initUISelectLevel();
     void setInitComplete(bool isComplete);
@@ -38,7 +45,7 @@ public:
     /// Selects the player's highest level and its page.
     void initBefore();
     /// On the way back from another screen: tasks, a new stage, and on to the next level or the same one.
-    void playNext(float wait);
+    void playNext(float wait) override;
     void clickLevelButton(engine::Node* button);
     void openLotterLayer();
     engine::Button* getButtonWithLevel(int level) const override;
@@ -49,6 +56,8 @@ public:
 
     /// On arriving with a newly loaded save: the daily bonus if it is due, and the buttons that are open.
     void playShowDailyReward(float wait);
+    /// Another look for a locked button than hiding it: greyed, and saying at which level it opens.
+    void setButtonUnlockLanguage(engine::Button* button) const;
 
 private:
     enum class NextGameStep
@@ -64,7 +73,12 @@ private:
         engine::Button* button = nullptr;
         int level = 0;
         engine::Vec2 place;
+        engine::Vec2 titleOffset = kTitleOffset;
+        /// Without one, the copy that is celebrated shows no title.
+        const char* titleKey = nullptr;
     };
+
+    static constexpr engine::Vec2 kHarvestTitleOffset{20, -68};
 
     // The screen
     bool initInfo();
@@ -99,6 +113,7 @@ private:
     void upHarvestTime();
     void setHarvesTime();
     void setFramImageByTime(double secondsLeft);
+    void upHarvestTitle();
     void upHarvestInfo();
     void showHarvestParticles(bool isShown);
     void clickHarvest();
@@ -111,7 +126,7 @@ private:
     void playUIAnimation(const Unlock& unlock);
     void finishUnlock(engine::Button* button);
     void resumeNextGame();
-    engine::Button* getCopyUIButton(engine::Button* button) const;
+    engine::Button* getCopyUIButton(const Unlock& unlock) const;
     void playRewardTeacher();
     void removeClipNode();
 

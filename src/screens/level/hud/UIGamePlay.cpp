@@ -8,6 +8,7 @@
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/hud/CardInspector.h"
 #include "screens/rewards/store/UIShop.h"
+#include "screens/map/settings/UIGameSetting2.h"
 
 using namespace engine;
 
@@ -104,8 +105,8 @@ void UIGamePlay::openShop()
 
 void UIGamePlay::openSettings()
 {
-    if (isDialogShown())
-        return;
+    if (!isDialogShown())
+        openDialog(UIGameSetting2::create(), m_pRootNode);
 }
 
 void UIGamePlay::giveUp()

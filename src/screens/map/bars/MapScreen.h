@@ -17,12 +17,19 @@ public:
     void enterStage() override;
     void leaveStage() override;
 
+    /// The scene switcher calls it as the map opens: on to the next level or the same one, or just get ready.
+    virtual void playNext(float wait) = 0;
     /// Whether the bars answer.
     bool getIsInitComplete() const { return m_bIsInitComplete; }
     /// Null for a level that the map does not show at present.
     virtual engine::Button* getButtonWithLevel(int level) const = 0;
 
 protected:
+    /// From the middle of a button to the sign that its title stands on.
+    static constexpr engine::Vec2 kTitleOffset{0, -68};
+    static constexpr engine::Vec2 kTaskTitleOffset{5, -64};
+    static constexpr engine::Vec2 kFreeTitleOffset{0, -64};
+
     // The bars (MapScreen.cpp)
 
     /// Adds the layout and binds what both maps' bars have, but for the slot and diamond buttons, whose actions differ.
@@ -30,6 +37,7 @@ protected:
     bool initBars(const std::string& layout, int z);
     /// Binds a button to something that happens only while the map is ready and no dialog is shown.
     void bindGuarded(engine::Button* button, std::function<void()> action);
+    std::function<void()> guarded(std::function<void()> action) const;
     bool getIsCanClick() const { return m_bIsInitComplete && !isDialogShown(); }
     /// Opens a dialog while the bars zoom out of its way.
     void openMapDialog(tarv::UIDialog* dialog) const { openDialog(dialog, m_pRootWidget); }

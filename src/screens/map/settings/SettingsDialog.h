@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/common/GameDialog.h"
+#include "screens/map/settings/IconCaption.h"
 
 #include <map>
 
@@ -40,12 +41,15 @@ protected:
     void setLanague() const;
 
 private:
+    static constexpr const char* kLanguageRow = "Panel_Bottom_2";
+    static constexpr const char* kMusicRow = "Panel_Bottom_3";
+    static constexpr const char* kSoundRow = "Panel_Bottom_4";
+
     // Widgets (SettingsDialog.cpp)
     void initInfo();
     void initUserId();
     void initLink(const char* name, void (*open)());
     void initHeadButton();
-    void initSwitches();
     engine::Button* rowButton(std::string_view row) const;
     void upImageHead();
     void upHeadButton();
@@ -55,10 +59,13 @@ private:
     void initSetLanguageJson();
     void changeLanguage();
     std::string text(const std::string& key) const;
-    void showCaption(std::string_view button, const std::string& key, const TextInfo& style, int fontSize) const;
+    void showCaption(const IconCaption& pair, const std::string& key, const TextInfo& style, int fontSize) const;
 
     Look m_cLook{};
     engine::ImageView* m_pImageHead = nullptr;
+    IconCaption m_cMoreGames;
+    IconCaption m_cContact;
+    IconCaption m_cSignIn;
     std::string m_sOpenLanguage;
     std::string m_sNowLanguage;
     int m_nLanguageIndex = 0;
