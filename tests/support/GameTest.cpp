@@ -54,9 +54,9 @@ Sound soundOf(const std::string& path, const tarv::ExcelParser& soundTable)
 
 int nextUnlockAfter(int stage)
 {
-    for (const int level : {CommonData::m_nUnlockHarvestLevel, CommonData::m_nUnlockTaskLevel,
-                            CommonData::m_nUnlockFreeLevel, CommonData::m_nUnlockPetsLevel,
-                            CommonData::m_nUnlockSlotLevel, CommonData::m_nUnlockLibraLevel}) {
+    for (const int level :
+         {CommonData::m_nUnlockHarvestLevel, CommonData::m_nUnlockTaskLevel, CommonData::m_nUnlockFreeLevel,
+          CommonData::m_nUnlockPetsLevel, CommonData::m_nUnlockSlotLevel, CommonData::m_nUnlockLibraLevel}) {
         if (level > stage)
             return level;
     }

@@ -3,6 +3,7 @@
 #include "board/data/GameData.h"
 #include "board/data/GamePlayData.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/render/ScopedPixelFormat.h"
 #include "engine/scene/View.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/screen/UIManager.h"
@@ -10,7 +11,6 @@
 #include "platform/analytics/Handler_Analytics.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
-#include "engine/render/ScopedPixelFormat.h"
 #include "screens/map/UISelectLevel.h"
 #include "screens/map/account/Account.h"
 

@@ -1,5 +1,6 @@
 #include "screens/map/UINext.h"
 
+#include "board/GameQuillacre.h"
 #include "board/data/GameData.h"
 #include "board/data/GamePlayData.h"
 #include "engine/actions/Actions.h"
@@ -7,15 +8,14 @@
 #include "engine/files/Files.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/render/ScopedPixelFormat.h"
 #include "engine/scene/View.h"
 #include "framework/screen/UIManager.h"
 #include "framework/screen/UIScene.h"
 #include "framework/sound/PlaySound.h"
 #include "progress/map/SetLevelManager.h"
 #include "progress/player/UserData.h"
-#include "engine/render/ScopedPixelFormat.h"
 #include "screens/map/UISelectLevel.h"
-#include "board/GameQuillacre.h"
 
 using namespace engine;
 using tarv::UIManager;
@@ -30,8 +30,9 @@ constexpr float kClosedTime = 0.5f;
 constexpr std::string_view kCardSheet = "ui/card/card";
 constexpr std::string_view kBubbleSheet = "ui/card/cloud_value";
 constexpr std::string_view kBoardSheets[] = {
-    kCardSheet,      "ui/card/bomb",    "ui/card/card_arrow", "ui/card/arrow_long", "ui/card/butterfly", "ui/card/cloud",
-    "ui/card/lucky", "ui/card/tornado", kBubbleSheet,         "ui/card/curtain",    "ui/card/light",
+    kCardSheet,          "ui/card/bomb",    "ui/card/card_arrow", "ui/card/arrow_long",
+    "ui/card/butterfly", "ui/card/cloud",   "ui/card/lucky",      "ui/card/tornado",
+    kBubbleSheet,        "ui/card/curtain", "ui/card/light",
 };
 
 void unloadBoardEffects()

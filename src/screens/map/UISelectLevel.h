@@ -29,7 +29,8 @@ public:
 
     /// `isFromNext` is false for the first map of the run.
     static UISelectLevel* create(bool isFromNext) { return engine::makeInitialized<UISelectLevel>(isFromNext); }
-    /// All three steps of building. There is no game without the map: if its layout is broken, this gives null and quits.
+    /// All three steps of building. There is no game without the map: if its layout is broken, this gives null and
+    /// quits.
     static UISelectLevel* build(Arrival arrival);
     bool init(bool isFromNext);
     bool initUISelectLevel();

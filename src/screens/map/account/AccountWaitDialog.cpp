@@ -43,8 +43,10 @@ void AccountWaitDialog::addPrompt()
     m_pLabelPrompt->setName("Label_Prompt");
     m_pLabelPrompt->setPosition(view().visibleRect().center());
     m_pLabelPrompt->setVisible(false);
-    m_pLabelPrompt->run(sequence(delay(kTickTime), show(),
-                                 call([this] { schedule(kTickKey, [this](float) { upLoading(); }, kTickTime); })));
+    m_pLabelPrompt->run(sequence(delay(kTickTime), show(), call([this] {
+                                     schedule(
+                                         kTickKey, [this](float) { upLoading(); }, kTickTime);
+                                 })));
     addChild(m_pLabelPrompt, kPromptZ);
 }
 

@@ -10,9 +10,9 @@
 #include "framework/sound/PlaySound.h"
 #include "progress/player/UserData.h"
 #include "screens/map/account/AvatarPicture.h"
+#include "screens/map/pets/UIPets.h"
 #include "screens/map/settings/UIGameSetting1.h"
 #include "screens/map/tasks/UITask.h"
-#include "screens/map/pets/UIPets.h"
 #include "screens/rewards/free/UIFree.h"
 #include "screens/rewards/store/UIShop.h"
 

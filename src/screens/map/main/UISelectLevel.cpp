@@ -166,9 +166,9 @@ void UISelectLevel::setInitComplete(bool isComplete)
 
 void UISelectLevel::setBarsTouchable(bool isTouchable)
 {
-    for (Widget* widget : std::initializer_list<Widget*>{
-             m_pListView, m_pButtonSeting, m_pImageCoinBg, m_pButtonBuyCoin, m_pButtonHarvest, m_pButtonFree,
-             m_pButtonMoreGame, m_pButtonTask, m_pButtonPets, m_pButtonSlot, m_pButtonLibra})
+    for (Widget* widget : std::initializer_list<Widget*>{m_pListView, m_pButtonSeting, m_pImageCoinBg, m_pButtonBuyCoin,
+                                                         m_pButtonHarvest, m_pButtonFree, m_pButtonMoreGame,
+                                                         m_pButtonTask, m_pButtonPets, m_pButtonSlot, m_pButtonLibra})
         widget->setTouchEnabled(isTouchable);
 }
 

@@ -9,9 +9,9 @@
 #include "progress/map/SetLevelManager.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
+#include "screens/level/UIGameReady.h"
 #include "screens/map/UISelectLevel.h"
 #include "screens/map/tasks/UITask.h"
-#include "screens/level/UIGameReady.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,9 +210,7 @@ void UISelectLevel::openLevel(Node* button)
         openMapDialog(UIGameReady::create(levelOf(button), false));
 }
 
-void UISelectLevel::openLotterLayer()
-{
-}
+void UISelectLevel::openLotterLayer() {}
 
 void UISelectLevel::pressLevel(int level)
 {

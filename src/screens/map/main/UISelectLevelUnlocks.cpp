@@ -81,7 +81,8 @@ std::array<UISelectLevel::Unlock, 6> UISelectLevel::getUnlocks() const
         return Vec2{visible.right() - fromRight, visible.bottom() + up};
     };
     return {{
-        {m_pButtonHarvest, CommonData::m_nUnlockHarvestLevel, atBottom(211, 140.5f), kHarvestTitleOffset, "now_harvest"},
+        {m_pButtonHarvest, CommonData::m_nUnlockHarvestLevel, atBottom(211, 140.5f), kHarvestTitleOffset,
+         "now_harvest"},
         {m_pButtonTask, CommonData::m_nUnlockTaskLevel, atBottom(489, 127.5f), kTaskTitleOffset, "task_name"},
         {m_pButtonFree, CommonData::m_nUnlockFreeLevel, atBottom(742.5f, 127.5f), kFreeTitleOffset, "free_coin_name"},
         {m_pButtonPets, CommonData::m_nUnlockPetsLevel, {visible.right() - 241.5f, visible.top() - 105.5f}},

@@ -34,7 +34,8 @@ void UIGameSetting2::clickQuit()
         return;
     setLanague();
     playEffect(Sound::DialogClose);
-    UIManager::getInstance()->replaceDialog(this, UIGamePause::create(), true, nullptr, true, UIManager::kCloseTime, 0.1f);
+    UIManager::getInstance()->replaceDialog(this, UIGamePause::create(), true, nullptr, true, UIManager::kCloseTime,
+                                            0.1f);
 }
 
 void UIGameSetting2::clickResume()
