@@ -4,8 +4,8 @@
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/UIGamePlay.h"
 #include "screens/level/UIGameWin.h"
-#include "screens/rewards/store/UIShop.h"
 #include "screens/map/settings/UIGameSetting2.h"
+#include "screens/rewards/store/UIShop.h"
 
 void GameQuillacre::openSettings()
 {

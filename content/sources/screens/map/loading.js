@@ -17,9 +17,9 @@ const RIPE = 3;
 
 /** As [name, x, y, scale]. */
 const FARM = [
-  ['birch', 560, 880, 0.62], ['oak', 660, 872, 0.5], ['oak', 60, 900, 1.15], ['barn', 310, 960, 1.25],
+  ['birch', 560, 880, 0.62], ['oak', 660, 872, 0.5], ['oak', 60, 900, 1.15], ['barn', 290, 985, 1.2],
   ['hayBales', 610, 950, 0.9], ['cottage', 1440, 900, 0.72], ['orchardTree', 1590, 890, 0.62],
-  ['windmill', 1770, 960, 1.45], ['orchardTree', 2000, 980, 1.2], ['bush', 1290, 890, 0.6], ['bush', 770, 884, 0.55],
+  ['windmill', 1810, 990, 1.35], ['orchardTree', 2030, 1000, 1.1], ['bush', 1290, 890, 0.6], ['bush', 770, 884, 0.55],
   ['cow', 400, 1130, 1.45], ['rooster', 720, 985, 1.1], ['ewe', 1640, 1105, 1.5], ['pig', 1380, 985, 1.05],
   ['flowers', 590, 1230, 1.3], ['flowers', 1470, 1220, 1.3], ['rabbit', 1370, 1290, 1.7], ['rocks', 690, 1330, 1.1],
   ['bush', 620, 1500, 2], ['flowers', 1440, 1440, 1.9], ['bush', 1560, 1560, 2.1],
@@ -54,7 +54,7 @@ function titlePicture() {
   plantCorner(canvas, 'sunflower', (x) => x);
   plantCorner(canvas, 'wheat', (x) => WIDTH - x);
   canvas.paint(WIDTH / 2, WIDTH, oval(WIDTH / 2, 560, 900, 380, glow('#ffffff'), 0.6));
-  return picture(WIDTH, HEIGHT, canvas.cut(0, WIDTH, HEIGHT).body, at(WIDTH / 2, 640, logo(), { scale: 0.95 }));
+  return picture(WIDTH, HEIGHT, canvas.cut(0, WIDTH, HEIGHT).body, at(WIDTH / 2, 612, logo(), { scale: 0.86 }));
 }
 
 export default () => [

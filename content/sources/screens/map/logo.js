@@ -1,5 +1,5 @@
 // The game's name over a fan of cards, with the wren perched on it.
-import { at, linear, palette, path, place, shadowed, sparkle, stroke, text, textWidth, vertical } from '#art';
+import { at, linear, palette, place, shadowed, sparkle, text, textWidth } from '#art';
 import { sprigArt } from '#kit';
 import { card, pasteboard } from '#sources/cards/parts/blank.js';
 import { dressedRank, plainRank } from '#sources/cards/parts/ranks.js';
@@ -45,14 +45,11 @@ function lettering() {
   ];
 }
 
-const song = [[-58, -30, -14], [-76, -46, 10]].map(([x, y, rotate]) => at(x, y,
-  path('M0 0V-13L7-10M0 0A3.2 2.6 0 1 1 0-.1', stroke(wood.edge, 2, vertical(wood.edge, wood.edge))), { rotate }));
-
 /** About 1500 by 540 units, with the middle of the name at the origin. */
 export const logo = () => [
   fanOfCards(),
   [-1, 1].map((side) => place(sprigArt(), side * 680, 92, { scale: [-side * 1.25, 1.25], rotate: side * 18 })),
   lettering(),
-  at(545, -92, shadowed([wren, song], { dy: 1, blur: 1 }), { scale: 3, rotate: 8 }),
-  [[-560, -62, 30], [-150, -96, 20], [250, -30, 24], [-610, -120, 14]].map(([x, y, size]) => sparkle(x, y, size)),
+  at(545, -112, shadowed(wren, { dy: 1, blur: 1 }), { scale: 3, rotate: 8 }),
+  [[-560, -62, 30], [-150, -96, 20], [250, -30, 24]].map(([x, y, size]) => sparkle(x, y, size)),
 ];

@@ -7,8 +7,8 @@
 #include "screens/common/GameDialog.h"
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/hud/CardInspector.h"
-#include "screens/rewards/store/UIShop.h"
 #include "screens/map/settings/UIGameSetting2.h"
+#include "screens/rewards/store/UIShop.h"
 
 using namespace engine;
 
