@@ -17,7 +17,7 @@ engine::Widget* flyInPet(engine::Node& board, int z, int pet);
 /// These two are shown off in the middle of the screen, then jump under a card of the layout.
 void slipInWildCard(CardSprite& card, int nth);
 void slipInDollarCard(CardSprite& card);
-/// Darkens the screen around the dollar card, and slides in the panel that will count its coins.
+/// Floods the screen with light around the dollar card, and slides in the panel that will count its coins.
 void announceDollarCard(engine::Node& board, engine::Node* coinPanel);
 void dropVolcanicIntoStock(CardSprite& card);
 void dropWildColorIntoStock(CardSprite& card, int nth);
