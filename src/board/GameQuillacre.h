@@ -235,6 +235,7 @@ private:
     static engine::Vec2 getPoolPoint(int cardsAbove, engine::Vec2 start = g_cCardPoolPoint);
     /// From the top down, with each card's place and depth.
     void forEachPoolCard(const std::function<void(Card*, engine::Vec2 place, int z)>& visit) const;
+    void slidePoolCard(Card* card, engine::Vec2 place, float wait, float duration);
     void playCardInPoolMoveAnimation(engine::Vec2 start, float wait);
     void playCardInPoolMoveAnimation0(float wait) { playCardInPoolMoveAnimation(g_cCardPoolPoint, wait); }
     void burnPoolCards(int count, float wait);

@@ -45,12 +45,6 @@ void turnUpAtOnce(CardSprite& card)
     card.hideBackSprite(0);
 }
 
-void slideTo(CardSprite& card, Vec2 point, float wait)
-{
-    card.setDestPoint(point);
-    card.addAction(sequence(delay(wait), moveTo(kSlideTime, point)));
-}
-
 Sprite* addSprite(Node& parent, const std::string& frame, Vec2 position, int z)
 {
     auto* sprite = make<Sprite>();

@@ -97,7 +97,7 @@ float GameQuillacre::rewardCard(int key, CardType type, Vec2 from, int count, fl
     forEachPoolCard([&](Card* card, Vec2 place, int z) {
         if (card->getCardSprite()) {
             spriteOf(card).setZ(z);
-            slideTo(spriteOf(card), place, wait);
+            slidePoolCard(card, place, wait, kSlideTime);
             return;
         }
         attachSprite(card, type == CardType::WildColor ? CardSprite::create(type, "") : CardSprite::create(), z);

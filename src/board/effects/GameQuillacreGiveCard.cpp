@@ -122,10 +122,8 @@ float GameQuillacre::addCardToPool(Card* giveCard, float wait)
                              moveTo(0.2f, giver.getDestPoint()), holdInput()));
 
     int above = static_cast<int>(m_deqPoolCards.size()) + count;
-    for (const Card* card : m_deqPoolCards) {
-        spriteOf(card).setDestPoint(getPoolPoint(--above));
-        spriteOf(card).addAction(sequence(delay(wait + leadTime), moveTo(0.3f, spriteOf(card).getDestPoint())));
-    }
+    for (Card* card : m_deqPoolCards)
+        slidePoolCard(card, getPoolPoint(--above), wait + leadTime, 0.3f);
     for (int nth = 0; nth < count; ++nth) {
         Card* card = makeCard(CardInfoFromCreateType::Given);
         attachSprite(card, CardSprite::create(), g_nNoUseCardZOrder + nth);

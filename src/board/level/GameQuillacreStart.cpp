@@ -246,7 +246,7 @@ void GameQuillacre::insertBoostersIntoStock(int count, const std::function<void(
     forEachPoolCard([&](Card* card, Vec2 place, int z) {
         if (card->getCardSprite()) {
             spriteOf(card).setZ(z);
-            slideTo(spriteOf(card), place, 1.3f);
+            slidePoolCard(card, place, 1.3f, kSlideTime);
         } else {
             bringIn(card, z, place, nth++);
         }

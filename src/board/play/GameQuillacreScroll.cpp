@@ -34,7 +34,9 @@ float GameQuillacre::moveCardByPoint(Vec2 offset, float wait)
 {
     const auto scroll = [&](Card* card) {
         record(RecordType::Scrolled, card);
-        slideTo(spriteOf(card), spriteOf(card).getDestPoint() + offset, wait);
+        CardSprite& sprite = spriteOf(card);
+        sprite.setDestPoint(sprite.getDestPoint() + offset);
+        sprite.addAction(sequence(delay(wait), moveTo(kSlideTime, sprite.getDestPoint())));
     };
     playEffect(Sound::LayoutScroll);
     for (const auto& [id, card] : m_mapCardInfos)

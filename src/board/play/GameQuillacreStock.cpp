@@ -89,11 +89,21 @@ void GameQuillacre::forEachPoolCard(const std::function<void(Card*, Vec2, int)>&
         visit(m_deqPoolCards.rbegin()[above], getPoolPoint(above), g_nCardPoolTag + count - 1 - above);
 }
 
+/// The wait passes outside the card's queue, where several would add up and hold back the card when it is drawn.
+void GameQuillacre::slidePoolCard(Card* card, Vec2 place, float wait, float duration)
+{
+    spriteOf(card).setDestPoint(place);
+    spriteOf(card).run(sequence(delay(wait), call([this, card, duration] {
+        if (std::ranges::find(m_deqPoolCards, card) != m_deqPoolCards.end())
+            spriteOf(card).addAction(moveTo(duration, spriteOf(card).getDestPoint()));
+    })));
+}
+
 void GameQuillacre::playCardInPoolMoveAnimation(Vec2 start, float wait)
 {
     int above = static_cast<int>(m_deqPoolCards.size());
-    for (const Card* card : m_deqPoolCards)
-        slideTo(spriteOf(card), getPoolPoint(--above, start), wait);
+    for (Card* card : m_deqPoolCards)
+        slidePoolCard(card, getPoolPoint(--above, start), wait, kSlideTime);
 }
 
 void GameQuillacre::burnPoolCards(int count, float wait)

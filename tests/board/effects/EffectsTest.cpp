@@ -155,6 +155,15 @@ TEST_F(Effects, ADiePaysOneToSixCardsEachTimeItIsUncovered)
     EXPECT_THAT(throws, testing::AllOf(testing::IsSubsetOf({1, 2, 3, 4, 5, 6}), testing::SizeIs(testing::Gt(1))));
 }
 
+TEST_F(Effects, TheStockIsReadyAsSoonAsSeveralGiveCardsHavePaid)
+{
+    play({{1, "S2"}, {2, "2", Give}, {3, "2", Give}, {4, "2", Give}, {5, "H9", Ordinary, "2,3,4"}});
+    run("card 5");
+    waitFor([] { return board().getIsCanPlay(); }, "the payouts");
+    wait(1.5f);
+    EXPECT_TRUE(std::ranges::none_of(board().getPoolCards(), isMoving));
+}
+
 TEST_F(Effects, ADollarCardHoldsWholeHundredsUntilTheWin)
 {
     play({{1, "S2"}, {2, "", DollarReward}, {3, "H9", Ordinary, "2"}});

@@ -163,6 +163,9 @@ TEST_F(Undo, FranticTapsAndUndosNeverLockTheBoard)
             continue;
         EXPECT_EQ(board().getHandleCount(), 0);
         EXPECT_TRUE(board().isTouchEnabled() || board().getSpotlitButton());
+        for (const auto& pile : {board().getPoolCards(), board().getNoUseCards()})
+            for (const CardQuillacreInfo* card : pile)
+                EXPECT_LT(spriteOf(card).position().distanceTo(spriteOf(card).getDestPoint()), 1);
         for (const auto& [id, card] : board().getCardInfos()) {
             EXPECT_LT(spriteOf(card).position().distanceTo(spriteOf(card).getDestPoint()), 1) << id;
             EXPECT_TRUE(!spriteOf(card).getBackSprite() || spriteOf(card).getBackIsVisible() != isFaceUp(card)) << id;
