@@ -4,10 +4,9 @@
 #include "cards/decorations/LightningComponent.h"
 #include "drive/board/BoardHand.h"
 #include "engine/files/Files.h"
-#include "framework/helpers/UITools.h"
-#include "framework/screen/UIManager.h"
 #include "progress/player/UserData.h"
 #include "screens/level/UIGamePlay.h"
+#include "screens/map/UINext.h"
 
 #include <json/value.h>
 
@@ -103,18 +102,15 @@ void BoardTest::SetUp()
     Files::addSearchPath(m_levels.path(""));
     startEmpty();
     advanceTo(player(), 10);
-    for (const char* sheet : {"card", "bomb", "card_arrow", "arrow_long", "butterfly", "cloud", "lucky", "tornado",
-                              "cloud_value", "curtain", "light"})
-        UITools::addSpriteAndTexture(std::string("ui/card/") + sheet);
 }
 
 void BoardTest::openLevel(const TestCards& cards, int stock)
 {
     level().init(mode, stageNumber);
     m_levels.write("scene/levels/" + level().getSelectLevelName(), tmxOf(cards, stock));
-    const Ref<GameQuillacre> opened = GameQuillacre::create();
-    tarv::UIManager::getInstance()->openScene(opened);
-    waitFor([&] { return opened && front() == opened; }, "the board");
+    const Ref<GameQuillacre> last = drive::findBoard();
+    UINext::open(NEXT_SCENE::Board);
+    waitFor([&] { return drive::findBoard() != last && frontName() == "GameQuillacre"; }, "the board");
 }
 
 void BoardTest::play(const TestCards& cards, int stock)

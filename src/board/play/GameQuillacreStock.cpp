@@ -94,9 +94,9 @@ void GameQuillacre::slidePoolCard(Card* card, Vec2 place, float wait, float dura
 {
     spriteOf(card).setDestPoint(place);
     spriteOf(card).run(sequence(delay(wait), call([this, card, duration] {
-        if (std::ranges::find(m_deqPoolCards, card) != m_deqPoolCards.end())
-            spriteOf(card).addAction(moveTo(duration, spriteOf(card).getDestPoint()));
-    })));
+                                    if (std::ranges::find(m_deqPoolCards, card) != m_deqPoolCards.end())
+                                        spriteOf(card).addAction(moveTo(duration, spriteOf(card).getDestPoint()));
+                                })));
 }
 
 void GameQuillacre::playCardInPoolMoveAnimation(Vec2 start, float wait)

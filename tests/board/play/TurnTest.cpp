@@ -112,6 +112,24 @@ TEST_F(Turn, PropsAreSpentAndCannotBeUndone)
     EXPECT_GE(wasteId(), 4) << "the rightmost of the four burnt cards ends on top";
 }
 
+TEST_F(Turn, APropThatIsUsedUpLeadsToTheStoreAndTheBackKeyToTheSettings)
+{
+    player().addWildCount(-1);
+    player().addVolcanicCount(-1);
+    play({{1, "H2"}});
+    const std::string before = describeBoard();
+    for (const char* prop : {"Button_GiveWild", "Button_GiveVolcanic"}) {
+        press(prop);
+        until("UIShop", 2);
+        back();
+        until("GameQuillacre");
+        wait(0.5f);
+    }
+    EXPECT_EQ(describeBoard(), before);
+    back();
+    until("UIGameSetting2", 2);
+}
+
 TEST_F(Turn, AutoplayTakesTheLongerRunAndBombsFirst)
 {
     play({{1, "H11"}, {2, "S9"}, {3, "C8"}, {4, "D7"}}, 0);

@@ -95,6 +95,7 @@ TEST_F(Undo, CostsMoreEachTimeAndTakesNothingBackWithoutCoins)
         EXPECT_EQ(stockSize(), stock);
     }
     EXPECT_EQ(player().getCurrentCoin(), 374);
+    EXPECT_EQ(frontName(), "UIShop");
 }
 
 TEST_F(Undo, WaitsUntilTheMoveHasPlayedOut)
