@@ -46,12 +46,14 @@ function heading({ title, titleName, titleWidth, banner }) {
 /**
  * A framed dialog, at most 1900 x 1020. `title` is a text, or nodes to put on the sign; `banner` names the colour
  * of a ribbon to use in the sign's place; `close` names the close button, or is false. Children are placed from the
- * dialog's centre, and have room from 150 units below its top and 100 from its other edges.
+ * dialog's centre, and have room from 150 units below its top and 100 from its other edges. A `backdrop` is a picture
+ * to cover the parchment, which is 140 units smaller than the dialog each way.
  */
-export function dialog({ size = [1240, 840], title, close = 'Button_Close', ...rest }, children) {
+export function dialog({ size = [1240, 840], title, close = 'Button_Close', backdrop, ...rest }, children) {
   const { titleName = 'Label_Title', titleWidth = Math.min(size[0] - 460, 900), banner, ...options } = rest;
   return panel('Panel_Dialog', { size, at: [0, title ? -26 : 0], ...options }, [
     framedBoard('Image_Frame', { size }),
+    backdrop && imageView('Image_Backdrop', backdrop, { at: [0, 4] }),
     imageView('Image_CornerLeft', '#kit_sprig.png', { pin: 'bottom-left', at: [38, 60], rotation: -25, fit: 170 }),
     imageView('Image_CornerRight', '#kit_sprig.png', {
       pin: 'bottom-right', at: [-38, 60], rotation: 25, fit: 170, flipX: true,

@@ -1,12 +1,19 @@
-import { outlined, palette } from '#art';
-import { button, dialog, emblemArt, imageView, label, panel, rays, row, screen, symbols, tile } from '#kit';
-import { confettiArt, diamondChest } from './treasure.js';
+import { outlined, palette, radial } from '#art';
+import { button, dialog, emblemArt, goods, imageView, label, panel, rays, row, screen, symbols, tile } from '#kit';
+import { backdropArt, confetti, sunburst } from './festive.js';
+import { diamondChest, small } from './treasure.js';
 
 const plusSign = emblemArt(outlined(symbols.plus, palette.wood.edge, 6), 76);
 
+const [width, height] = [1260, 880];
+const floatingGems = [[110, 250, 110, -18], [270, 150, 76, 14], [350, 330, 92, -8]].flatMap(([x, y, size, tilt]) => (
+  [small(goods.diamond(), x, y, size, tilt), small(goods.diamond(), width - x, y, size, -tilt)]));
+const vault = backdropArt(width, height, radial('#b56cf5', '#7636c2', '#421a78'),
+  sunburst(width / 2, 240, '#ffffff1c'), confetti(width, height), floatingGems);
+
 function item(number, picture, colour) {
   return tile(`Image_Shop${number}`, { colour, size: [340, 310] }, [
-    rays('Image_Rays', { fit: 260, at: [0, 46] }),
+    rays('Image_Rays', { fit: 220, at: [0, 46] }),
     imageView('Image_Info', picture, { at: [0, 48], scale: [1.15, 1.15] }),
     imageView('Image_Slot', '#kit_slot.png', { size: [290, 96], slice: [52, 0, 52, 0], at: [0, -88] }),
     label('Label_Count', '300', { style: 'light', fontSize: 56, at: [0, -85], maxWidth: 230 }),
@@ -14,8 +21,7 @@ function item(number, picture, colour) {
 }
 
 export default screen('ui/UIBuyDiamond.csb',
-  dialog({ title: 'Diamond Bundle', banner: 'purple', size: [1400, 1020], titleWidth: 900 }, [
-    imageView('Image_Confetti', confettiArt(1160, 330, 54), { at: [0, 215] }),
+  dialog({ title: 'Diamond Bundle', banner: 'purple', size: [1400, 1020], backdrop: vault }, [
     rays('Image_Rays', { fit: 480, at: [0, 200] }),
     imageView('Image_Chest', emblemArt(diamondChest(), 380), { at: [0, 212] }),
     panel('Panel_Shop', { size: [1180, 310], at: [0, -125] }, [

@@ -1,33 +1,28 @@
 // The free rewards for videos, and the coin pick that follows each video.
-import {
-  at, circle, clipped, icon, palette, path, picture, radial, rect, seededRandom, sparkle, stroke, times, vertical,
-} from '#art';
+import { at, circle, icon, palette, picture, radial, rect, seededRandom, sparkle, stroke, times, vertical } from '#art';
 import {
   button, dialog, emblemArt, framedBoard, goods, imageView, label, panel, progressBar, rays, ribbon, row, screen, tile,
   well,
 } from '#kit';
 import { cardGoods } from '../../ui/cardIcons.js';
+import { backdropArt, buntingArt, confetti, hill, sunburst } from './festive.js';
 import { purseBar } from './purseBar.js';
-import { buntingArt, coinChest, confettiArt } from './treasure.js';
+import { coinChest } from './treasure.js';
 
 const videosPerPrize = 5;
 const barWidth = 800;
 const barX = -130;
 
-/** The farm asleep, around a pale cloud for the countdown to stand on. */
+/** The farm asleep, around a pale plate for the countdown to stand on. */
 function nightArt(width, height) {
   const { between } = seededRandom(3);
-  const shape = (style) => rect(4, 4, width - 8, height - 8, 36, style);
-  const hill = (y, rise, fill) => path(`M0 ${y}q${width / 4} ${-rise} ${width / 2} 0t${width / 2} 0V${height}H0Z`, fill);
-  return picture(width, height, clipped(shape(),
-    shape(vertical('#1b2466', '#3f4aa8', '#8a6fc4')),
+  const plate = rect(-270, -80, 540, 160, 80, stroke(palette.gold.base, 8, palette.parchment.light));
+  return backdropArt(width, height, vertical('#1b2466', '#3f4aa8', '#8a6fc4'),
     times(46, () => sparkle(between(0, width), between(0, height * 0.7), between(5, 14), '#fff6c8')),
-    circle(width - 170, 130, 150, radial('#fff6c860', '#fff6c800')), icon('crescent-moon', width - 170, 130, 170),
-    hill(height - 150, 90, '#2c6a5c'), hill(height - 80, -70, '#3a8552'),
-    icon('house-with-garden', 210, height - 230, 190), icon('ewe', width - 300, height - 95, 140),
-    icon('zzz', width - 390, height - 175, 70),
-    at(width / 2, height / 2 - 26, rect(-270, -80, 540, 160, 80, stroke(palette.gold.base, 8, palette.parchment.light)))),
-  shape(stroke(palette.wood.edge, 6)));
+    circle(width - 190, 190, 170, radial('#fff6c860', '#fff6c800')), icon('crescent-moon', width - 190, 190, 180),
+    hill(width, height - 190, 90, '#2c6a5c'), hill(width, height - 100, -70, '#3a8552'),
+    icon('house-with-garden', 200, height - 290, 200), icon('ewe', width - 300, height - 125, 160),
+    icon('zzz', width - 410, height - 220, 76), at(width / 2, height / 2 + 4, plate));
 }
 
 const videoMarks = row({ step: (barWidth - 28) / videosPerPrize, at: [barX, 48] },
@@ -46,8 +41,9 @@ const prizeTrack = well('Image_Track', { size: [1160, 280], at: [0, -20] }, [
   ]),
 ]);
 
-const freeRewards = screen('ui/UIFree.csb', dialog({ title: 'Free Coins & More', size: [1400, 960] }, [
-  imageView('Image_Night', nightArt(1180, 700), { at: [0, -26], visible: false }),
+const frame = { title: 'Free Coins & More', size: [1400, 960], backdrop: nightArt(1260, 820) };
+
+const freeRewards = screen('ui/UIFree.csb', dialog(frame, [
   panel('Panel_List1', { size: [1400, 960] }, [
     imageView('Image_Coins', emblemArt(goods.coinHeap(), 200), { at: [-490, 236] }),
     imageView('Image_Sack', emblemArt(goods.coinSack(), 200), { at: [490, 236] }),
@@ -58,18 +54,14 @@ const freeRewards = screen('ui/UIFree.csb', dialog({ title: 'Free Coins & More',
   ]),
 ]));
 
-function feltArt(width, height) {
-  const { green } = palette;
-  return picture(width, height,
-    rect(3, 3, width - 6, height - 6, 38, stroke(green.edge, 6, radial('#58bf52', '#2c8a3c', '#1c6630'))),
-    rect(24, 24, width - 48, height - 48, 24, { ...stroke('#ffe9a080', 4), strokeDasharray: '18 14' }));
-}
+const felt = backdropArt(1260, 580, radial('#58bf52', '#2c8a3c', '#1c6630'),
+  sunburst(630, 290, '#ffffff14'), confetti(1260, 580, 140),
+  rect(24, 24, 1212, 532, 24, { ...stroke('#ffe9a080', 4), strokeDasharray: '18 14' }));
 
 // The game deals the cards to the middle of the screen.
 const coinPick = screen('ui/UIFreeLottery.csb', [
   framedBoard('Image_Table', { size: [1400, 720] }, [
-    imageView('Image_Felt', feltArt(1260, 580), { at: [0, 4] }),
-    imageView('Image_Confetti', confettiArt(1180, 520, 40), { at: [0, 4], opacity: 170 }),
+    imageView('Image_Felt', felt, { at: [0, 4] }),
     imageView('Image_Chest', emblemArt(coinChest(), 330), { at: [-670, -270], rotation: -6 }),
     imageView('Image_Sack', emblemArt(goods.coinSack(), 300), { at: [670, -280], rotation: 6 }),
   ]),

@@ -1,10 +1,10 @@
 // Riches for the store and the gifts. Like the kit's goods, each drawing is about the origin, in a box of 100 units.
 import {
-  alpha, at, circle, ellipse, lit, palette, path, picture, rect, seededRandom, sparkle, stroke, times, vertical,
+  alpha, at, circle, ellipse, lit, palette, path, rect, seededRandom, sparkle, stroke, times, vertical,
 } from '#art';
 import { goods } from '#kit';
 
-const { blue, gold, green, orange, pink, purple, red, wood } = palette;
+const { gold, purple, wood } = palette;
 
 export const small = (drawing, x, y, size, rotate = 0) => at(x, y, drawing, { scale: size / 100, rotate });
 
@@ -38,7 +38,7 @@ const glints = [sparkle(-27, -24, 8), sparkle(24, -14, 6), sparkle(43, -40, 5)];
 export const coinChest = () => [chest(mound(goods.coin, 21)), glints];
 
 export function diamondChest() {
-  const spilt = [small(goods.coins(), -41, 33, 28), small(goods.diamond(), 41, 37, 22, 14)];
+  const spilt = [small(goods.diamond(), -38, 38, 20, -16), small(goods.diamond(), 39, 37, 24, 14)];
   const crown = small(goods.diamond(), 0, -22, 40);
   return [chest([crown, mound(goods.diamond, 21).slice(2)], purple), spilt, glints];
 }
@@ -47,30 +47,4 @@ export function diamondChest() {
 export function fan(card, count) {
   const [size, spread] = [96 - 6 * count, 27 - 3.2 * count];
   return times(count, (i) => at(0, 52, small(card, 0, -52, size, 8), { rotate: (i - (count - 1) / 2) * spread }));
-}
-
-const partyColours = [red, gold, blue, green, pink, orange];
-
-/** A string of pennants that sags in `swags` arcs. */
-export function buntingArt(width, swags, perSwag = 7) {
-  const [span, sag] = [width / swags, 46];
-  const pennant = (swag, i) => {
-    const t = (i + 0.5) / perSwag;
-    const material = partyColours[(swag * perSwag + i) % partyColours.length];
-    const rotate = Math.atan(4 * sag * (1 - 2 * t) / span) * 180 / Math.PI;
-    return at((swag + t) * span, 6 + 4 * sag * t * (1 - t),
-      path('M-26 0H26L0 62Z', stroke(material.edge, 3, lit(material))), { rotate });
-  };
-  return picture(width, 124, times(swags, (swag) => [
-    times(perSwag, (i) => pennant(swag, i)),
-    path(`M${swag * span} 6q${span / 2} ${2 * sag} ${span} 0`, stroke('#f7e3b4', 5)),
-  ]));
-}
-
-/** Scraps of coloured paper and glints, scattered over a box. */
-export function confettiArt(width, height, count) {
-  const { between, pick } = seededRandom(11);
-  const scraps = [(fill) => rect(-11, -6, 22, 12, 3, fill), (fill) => circle(0, 0, 7, fill), () => sparkle(0, 0, 18)];
-  return picture(width, height, times(count, (i) => at(between(20, width - 20), between(20, height - 20),
-    scraps[i % scraps.length](pick(partyColours).base), { rotate: between(-50, 50), scale: between(0.7, 1.2) })));
 }

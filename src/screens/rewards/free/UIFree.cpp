@@ -70,7 +70,7 @@ bool UIFree::initInfo()
 {
     setTitle("Label_Title", "free_coin_and_more", 78);
     const Button* closeButton = bind("Button_Close", [this] { request(Request::Close); });
-    m_pImageNight = widget("Image_Night");
+    m_pImageNight = widget("Image_Backdrop");
     if (!closeButton || !m_pImageNight || !initPanelInfo())
         return false;
 
