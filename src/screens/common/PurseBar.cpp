@@ -4,7 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/View.h"
 #include "framework/tools/Tools.h"
-#include "progress/player/UserData.h"
+#include "screens/common/Goods.h"
 #include "screens/common/ScreenKit.h"
 
 #include <algorithm>
@@ -14,18 +14,9 @@ using enum UITools::AddType;
 
 namespace {
 
-constexpr int kLargestShownStock = 99;
 constexpr float kDropHeight = 500;
 constexpr float kCoinGoalLeft = 250;
 constexpr float kGoalBelowTop = 90;
-
-int ownedCount(UITools::AddType kind)
-{
-    const UserData* player = UserData::getInstance();
-    if (kind == WildCard)
-        return player->getWildCount();
-    return kind == VolcanicCard ? player->getVolcanicCount() : player->getLifeCount();
-}
 
 Text* styledLabel(Widget* panel, std::string_view name)
 {
@@ -43,11 +34,6 @@ Text* interrupted(Text* label)
 }
 
 } // namespace
-
-std::string PurseBar::stockText(int count)
-{
-    return count > kLargestShownStock ? "99+" : std::to_string(count);
-}
 
 void PurseBar::attach(Widget* panel)
 {
@@ -84,15 +70,14 @@ void PurseBar::flyIn(Node* screen, UITools::AddType kind, int added, Vec2 from, 
         return;
     const Rect visible = view().visibleRect();
     const float goalY = visible.top() - kGoalBelowTop;
-    const auto fly = [&](Text* label, const Rect& goal, long long owned) {
-        UITools::playAddAnimation(screen, interrupted(label), kind, {from, {}}, goal, owned - added, added, delay);
+    const auto fly = [&](Text* label, const Rect& goal) {
+        UITools::playAddAnimation(screen, interrupted(label), kind, {from, {}}, goal, ownedGoods(kind) - added, added, delay);
     };
 
     if (kind == Coins)
-        fly(m_cCoins.label(), {visible.left() + kCoinGoalLeft, goalY, tarv::MathTools::randFloatNum(100, 200), 0},
-            UserData::getInstance()->getCurrentCoin());
+        fly(m_cCoins.label(), {visible.left() + kCoinGoalLeft, goalY, tarv::MathTools::randFloatNum(100, 200), 0});
     else if (const auto stock = std::ranges::find(m_cStocks, kind, &Stock::kind); stock != m_cStocks.end())
-        fly(stock->label, {tarv::Tools::getRelativePosition(stock->icon, screen).x, goalY, 0, 0}, ownedCount(kind));
+        fly(stock->label, {tarv::Tools::getRelativePosition(stock->icon, screen).x, goalY, 0, 0});
 }
 
 void PurseBar::upTopInfo()
@@ -100,10 +85,10 @@ void PurseBar::upTopInfo()
     upUserCoin(nullptr);
     for (const Stock& stock : m_cStocks)
         if (stock.label)
-            stock.label->setText(stockText(ownedCount(stock.kind)));
+            stock.label->setText(stockText(ownedGoods(stock.kind)));
 }
 
 void PurseBar::upUserCoin(const void* sender)
 {
-    m_cCoins.follow(UserData::getInstance()->getCurrentCoin(), sender);
+    m_cCoins.follow(ownedGoods(Coins), sender);
 }

@@ -10,9 +10,6 @@
 class PurseBar
 {
 public:
-    /// A count as such bars show it: "99+" above 99.
-    static std::string stockText(int count);
-
     /// Takes a "Panel_Top", makes it as wide as the screen and shows what the player has.
     void attach(engine::Widget* panel);
     /// Slides down from above the screen. The panel's parent must be fitted to the visible area.

@@ -13,7 +13,8 @@ const sunrise = backdropArt(width, height, vertical('#56b4ef', '#b5e6fb', '#ffe9
   sunburst(width / 2, horizon, '#ffffff38'), circle(width / 2, horizon, 420, radial('#fffbe0', '#fff3a000')),
   hill(width, horizon, 90, grass.light), hill(width, horizon + 80, -80, grass.base),
   hill(width, horizon + 190, 60, grass.dark),
-  icon('sunflower', 90, 600, 150), icon('sunflower', 1170, 560, 130), icon('baby-chick', 270, 750, 110, { flip: true }));
+  icon('sunflower', 90, 600, 150), icon('sunflower', 1170, 560, 130),
+  icon('baby-chick', 270, 750, 110, { flip: true }));
 
 const threeLives = [
   small(goods.life(), -25, -14, 48, -16), small(goods.life(), 25, -14, 48, 16), small(goods.life(), 0, 12, 66),

@@ -18,7 +18,8 @@ function awning(width, material) {
     const { light, base, dark } = i % 2 ? cloth : material;
     const [x0, x1] = [inset + i * upper, 7 + i * lower];
     return [
-      path(`M${x0} ${top}h${upper}L${x1 + lower} ${awningFold}H${x1}Z`, stroke(material.edge, 3, vertical(light, base))),
+      path(`M${x0} ${top}h${upper}L${x1 + lower} ${awningFold}H${x1}Z`,
+        stroke(material.edge, 3, vertical(light, base))),
       path(`M${x1} ${awningFold}h${lower}v14a${lower / 2} ${lower * 0.42} 0 0 1 ${-lower} 0Z`,
         stroke(material.edge, 3, vertical(base, dark))),
     ];
@@ -31,7 +32,8 @@ function wall(width, height, { base, dark, edge }) {
   const shape = (style) => rect(margin, awningFold, width - 2 * margin, height - awningFold - 30, 0, style);
   const seams = times(5, (i) => path(`M${margin + (i + 1) * (width - 2 * margin) / 6} 0V${height}`,
     stroke(alpha(edge, 0.35), 3)));
-  return [shape(horizontal(darken(edge, 0.1), mix(dark, edge, 0.3), mix(base, edge, 0.55), edge)), clipped(shape(), seams)];
+  const paint = horizontal(darken(edge, 0.1), mix(dark, edge, 0.3), mix(base, edge, 0.55), edge);
+  return [shape(paint), clipped(shape(), seams)];
 }
 
 function shelf(width, y, thickness) {

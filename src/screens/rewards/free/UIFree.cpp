@@ -8,6 +8,7 @@
 #include "platform/ads/Handler_Advertise.h"
 #include "platform/analytics/Handler_Analytics.h"
 #include "progress/player/UserData.h"
+#include "screens/common/Goods.h"
 #include "screens/rewards/free/CoinBands.h"
 #include "screens/rewards/free/UIFreeLottery.h"
 
@@ -22,6 +23,8 @@ constexpr int kVideosPerPrize = 5;
 /// Claiming a prize counts like one more video.
 constexpr int kCountPerPrize = kVideosPerPrize + 1;
 constexpr int kCountPerDay = 2 * kCountPerPrize;
+constexpr std::pair kFirstPrize{UITools::AddType::Life, CommonData::m_nFreeViedoRewardFree};
+constexpr std::pair kSecondPrize{UITools::AddType::WildCard, CommonData::m_nFreeViedoRewardWild};
 constexpr float kCooldown = 0.2f;
 
 int countToday()
@@ -168,14 +171,11 @@ void UIFree::claimPrize()
 {
     if (isDialogShown(CommonData::m_sUIFreeLotteryName))
         return;
-    UserData* player = UserData::getInstance();
-    if (isLifeClaimed())
-        player->addWildCount(CommonData::m_nFreeViedoRewardWild);
-    else
-        player->addLifeCount(CommonData::m_nFreeViedoRewardFree);
-
-    const auto kind = isLifeClaimed() ? UITools::AddType::WildCard : UITools::AddType::Life;
+    const auto [kind, count] = isLifeClaimed() ? kSecondPrize : kFirstPrize;
+    creditGoods(kind, count);
     UITools::playThrowAnimation(this, kind, {tarv::Tools::getRelativePosition(m_pButtonClaim, this), {}}, 5, 900);
+
+    UserData* player = UserData::getInstance();
     player->addShowRewardVedioCount();
     upPanelList1BtnInfo();
     player->savaData();
