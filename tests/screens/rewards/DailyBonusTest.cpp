@@ -36,6 +36,7 @@ TEST_F(DailyBonusTest, ReportsMilestoneDaysOnlyOnTheDaysFirstStart)
         inEarlierRun([&] {
             startWithDialog(UIDailyBouns::create);
             EXPECT_EQ(callsOf("logEvent"), events);
+            player().savaData();
         });
     };
     expectEvents(0, {});
