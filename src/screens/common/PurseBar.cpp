@@ -71,7 +71,8 @@ void PurseBar::flyIn(Node* screen, UITools::AddType kind, int added, Vec2 from, 
     const Rect visible = view().visibleRect();
     const float goalY = visible.top() - kGoalBelowTop;
     const auto fly = [&](Text* label, const Rect& goal) {
-        UITools::playAddAnimation(screen, interrupted(label), kind, {from, {}}, goal, ownedGoods(kind) - added, added, delay);
+        UITools::playAddAnimation(screen, interrupted(label), kind, {from, {}}, goal, ownedGoods(kind) - added, added,
+                                  delay);
     };
 
     if (kind == Coins)

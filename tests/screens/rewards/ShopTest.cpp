@@ -1,8 +1,7 @@
-#include "screens/rewards/store/UIShop.h"
-
 #include "platform/JniAbout.h"
 #include "screens/rewards/RewardTest.h"
 #include "screens/rewards/store/UIBuyDiamond.h"
+#include "screens/rewards/store/UIShop.h"
 
 using namespace testing;
 
