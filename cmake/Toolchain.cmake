@@ -12,10 +12,11 @@ add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werro
 # Rewards are products of floats: fusing a multiply and an add would change them from one machine to the next.
 add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 sees overlapping copies in ordinary std::string concatenation, and asks for every field of a
-    # designated initialiser.
-    add_compile_options(-Wno-restrict -Wno-missing-field-initializers)
+    # GCC 12 sees overlapping copies in ordinary std::string concatenation.
+    add_compile_options(-Wno-restrict)
 endif()
+# Fields that an initialiser leaves out are meant to keep their defaults.
+add_compile_options(-Wno-missing-field-initializers)
 
 set(TABLEWREN_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(TABLEWREN_SANITIZERS)

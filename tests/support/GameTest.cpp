@@ -1,19 +1,15 @@
 #include "support/GameTest.h"
 
-#include "board/data/GameData.h"
 #include "core/table/ExcelParser.h"
 #include "desktop/host/DesktopHost.h"
 #include "drive/Script.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/base/Log.h"
-#include "framework/helpers/UITools.h"
 #include "framework/screen/UIDialog.h"
 #include "framework/screen/UILayer.h"
 #include "framework/screen/UIManager.h"
-#include "platform/JniAbout.h"
 #include "progress/player/UserData.h"
-#include "progress/tasks/TaskManager.h"
 
 #include <json/value.h>
 #include <sys/wait.h>
@@ -136,18 +132,14 @@ void GameTest::advanceTo(UserData& player, int stage)
 
 void GameTest::start()
 {
-    launchRecording({});
+    startRecording();
+    launch(options);
 }
 
 void GameTest::startEmpty()
 {
-    launchRecording(tarv::UILayer::create);
-    waitFor([] { return tarv::JniAbout::getInstance()->getIsAsynaTimeOver(); }, "the network time");
-    GameData::getInstance()->initConfig();
-    UITools::addSpriteAndTexture("ui/UI/UI");
-    TaskManager::getInstance()->init();
-    player().loadData();
-    GameData::getInstance()->setLanguageByName(player().getSelectLanagerName());
+    startRecording();
+    launchEmpty(options);
 }
 
 void GameTest::startWith(const GameApplication::ScreenFactory& screen)
@@ -197,9 +189,8 @@ void GameTest::keepShot(const std::string& name) const
         shot(std::string(folder) + "/" + name + ".png");
 }
 
-void GameTest::launchRecording(GameApplication::ScreenFactory firstScreen)
+void GameTest::startRecording()
 {
     Audio::shared().setDevice(std::make_unique<RecordingAudioDevice>(m_playedFiles));
     options.onJavaCall = [this](const JavaCall& call) { javaCalls.push_back(call.describe()); };
-    launch(options, std::move(firstScreen));
 }

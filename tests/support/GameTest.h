@@ -76,7 +76,7 @@ protected:
     std::vector<std::string> javaCalls;
 
 private:
-    void launchRecording(GameApplication::ScreenFactory firstScreen);
+    void startRecording();
     [[noreturn]] void playAndExit(const std::function<void()>& scenario);
 
     TemporaryDirectory m_folder;

@@ -10,7 +10,12 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
+#include "board/data/GameData.h"
+#include "framework/helpers/UITools.h"
+#include "framework/screen/UILayer.h"
 #include "platform/JniAbout.h"
+#include "progress/player/UserData.h"
+#include "progress/tasks/TaskManager.h"
 
 #include <cmath>
 
@@ -48,6 +53,17 @@ void Driver::launch(const Options& options, GameApplication::ScreenFactory first
     if (!m_game->launch())
         throw Failure("The game did not launch");
     step();
+}
+
+void Driver::launchEmpty(const Options& options)
+{
+    launch(options, tarv::UILayer::create);
+    waitFor([] { return tarv::JniAbout::getInstance()->getIsAsynaTimeOver(); }, "the network time");
+    GameData::getInstance()->initConfig();
+    UITools::addSpriteAndTexture("ui/UI/UI");
+    TaskManager::getInstance()->init();
+    UserData::getInstance()->loadData();
+    GameData::getInstance()->setLanguageByName(UserData::getInstance()->getSelectLanagerName());
 }
 
 void Driver::shutDown()

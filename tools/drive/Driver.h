@@ -56,6 +56,8 @@ public:
     ~Driver() { shutDown(); }
 
     void launch(const Options& options, GameApplication::ScreenFactory firstScreen = {});
+    /// Loads what the loading screen does (texts, the common sheet, tasks and the save), and shows an empty screen.
+    void launchEmpty(const Options& options);
     /// Takes the screens off the stage, as quitting does.
     void shutDown();
     bool isLaunched() const { return m_game.has_value(); }

@@ -1,30 +1,13 @@
 #include "desktop/CommonOptions.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "drive/TemporaryDirectory.h"
 #include "engine/base/Log.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace {
-
-/// The data folder of a run that is not to be kept.
-struct ScratchFolder
-{
-    std::string path = std::filesystem::temp_directory_path() / "tablewren-drive-XXXXXX";
-
-    ScratchFolder()
-    {
-        if (!mkdtemp(path.data()))
-            throw std::runtime_error("Cannot make the folder " + path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 void describe(CLI::App& app, drive::Options& options)
 {
@@ -48,9 +31,9 @@ try {
     describe(app, options);
     CLI11_PARSE(app, argc, argv);
 
-    std::optional<ScratchFolder> scratch;
+    std::optional<TemporaryDirectory> scratch;
     if (options.data.empty())
-        options.data = scratch.emplace().path;
+        options.data = scratch.emplace().path();
     drive::Driver driver;
     driver.launch(options);
     return drive::runScript(driver, std::cin, std::cout) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -18,7 +18,7 @@ namespace {
 /// Levels of JSON, of which each level of nodes takes two.
 constexpr int kDeepestNesting = 128;
 
-Json::Value parse(const std::string& text)
+Json::Value parse(std::string_view text)
 {
     Json::CharReaderBuilder builder;
     builder["stackLimit"] = kDeepestNesting;
@@ -95,16 +95,27 @@ Widget* buildRoot(const LayoutObject& object)
     return root;
 }
 
+template <typename GetDocument>
+Widget* buildOrLog(const std::string& name, const GetDocument& getDocument)
+{
+    try {
+        return buildRoot(LayoutObject(getDocument()));
+    } catch (const std::exception& error) {
+        log("Cannot load the layout %s: %s", name.c_str(), error.what());
+        return nullptr;
+    }
+}
+
 } // namespace
 
 Widget* loadLayout(const std::string& file)
 {
-    try {
-        return buildRoot(LayoutObject(document(file)));
-    } catch (const std::exception& error) {
-        log("Cannot load the layout %s: %s", file.c_str(), error.what());
-        return nullptr;
-    }
+    return buildOrLog(file, [&]() -> const Json::Value& { return document(file); });
+}
+
+Widget* parseLayout(std::string_view text, const std::string& name)
+{
+    return buildOrLog(name, [&] { return parse(text); });
 }
 
 } // namespace engine

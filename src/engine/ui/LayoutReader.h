@@ -12,4 +12,7 @@ class Widget;
 /// The widgets of a layout hand their opacity down, so that fading one fades all that it holds.
 Widget* loadLayout(const std::string& file);
 
+/// The same from a text, of which nothing is kept. `name` is only for the log.
+Widget* parseLayout(std::string_view text, const std::string& name);
+
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "support/TemporaryDirectory.h"
+#include "drive/TemporaryDirectory.h"
 
 #include <cstdlib>
 #include <filesystem>
