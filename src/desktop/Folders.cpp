@@ -18,6 +18,10 @@ using namespace engine;
 namespace desktop {
 namespace {
 
+/// Without one of these, the game could not even say on screen that something is missing.
+constexpr const char* kFilesToSpeakWith[] = {"fonts/display.ttf", "text/lan_en.txt", "ui/UI/UI.plist", "ui/UI/UI.pvr.ccz",
+                                             "ui/host/HostAlert.csb"};
+
 std::string environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -30,6 +34,18 @@ bool isHeldByAnotherProcess(const std::string& lockFile)
 {
     const int file = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     return file >= 0 && flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+void requireContent(const std::string& content)
+{
+    const std::string advice = ". Build it, or name it with --content.";
+    std::error_code error;
+    if (!std::filesystem::is_directory(content + "/game", error))
+        throw std::runtime_error("There is no game content in " + content + advice);
+    for (const char* file : kFilesToSpeakWith) {
+        if (!std::filesystem::exists(content + "/game/" + file, error))
+            throw std::runtime_error("The game content in " + content + " lacks " + file + advice);
+    }
 }
 
 } // namespace
@@ -50,8 +66,7 @@ std::string defaultDataFolder()
 
 void openFolders(const std::string& content, const std::string& data)
 {
-    if (std::error_code error; !std::filesystem::is_directory(content + "/game", error))
-        throw std::runtime_error("There is no game content in " + content + ". Build it, or name it with --content.");
+    requireContent(content);
     Files::setContentDirectory(content);
 
     if (data.empty())
@@ -61,7 +76,8 @@ void openFolders(const std::string& content, const std::string& data)
     if (isHeldByAnotherProcess(Files::writableDirectory() + "lock"))
         throw std::runtime_error("Tablewren is already running with the data in " + data + ".");
     if (!KeyValueStore::shared().isOpen())
-        throw std::runtime_error("The saved game in " + data + " cannot be read, and was left as it is.");
+        throw std::runtime_error("The saved game in " + data + " cannot be opened, and was left as it is. Is the disk " +
+                                 "full, or the file protected?");
 }
 
 } // namespace desktop

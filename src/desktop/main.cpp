@@ -2,6 +2,7 @@
 #include "desktop/CommonOptions.h"
 #include "desktop/Folders.h"
 #include "desktop/host/DesktopHost.h"
+#include "desktop/host/TroubleWatch.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/base/Log.h"
@@ -45,6 +46,7 @@ bool play(const Options& options)
         return false;
     Audio::shared().setDevice(MixerAudioDevice::open());
     DesktopHost::install(DesktopHost::systemLanguage());
+    const TroubleWatch troubleWatch;
     if (!game.launch())
         return false;
 

@@ -37,8 +37,10 @@ std::string KeyValueStore::pathInWritableDirectory(const std::string& name)
 
 KeyValueStore::KeyValueStore(std::string path) : m_path(std::move(path))
 {
-    if (!load())
-        recover();
+    if (load() || replaceDamagedFile())
+        return;
+    complain("Cannot open " + m_path + ": " + m_database->error());
+    m_database.reset();
 }
 
 KeyValueStore::~KeyValueStore()
@@ -93,13 +95,15 @@ bool KeyValueStore::flush()
     if (m_changedKeys.empty())
         return true;
 
-    if (!writeChanges()) {
+    if (!writeChanges() && !(replaceDamagedFile() && writeChanges())) {
         complain("Cannot write " + m_path + ": " + m_database->error());
         m_database->run("ROLLBACK");
+        m_isBehind = true;
         return false;
     }
     m_changedKeys.clear();
     m_problem.clear();
+    m_isBehind = false;
     return true;
 }
 
@@ -114,15 +118,15 @@ bool KeyValueStore::load()
            m_database->run("PRAGMA synchronous = NORMAL");
 }
 
-void KeyValueStore::recover()
+// Whatever could still be read goes into the new file with the next flush. Once is enough: if that file fails too,
+// the fault lies elsewhere.
+bool KeyValueStore::replaceDamagedFile()
 {
-    if (m_database->isDamaged() && setDamagedFileAside()) {
-        m_values.clear();
-        if (load())
-            return;
-    }
-    complain("Cannot open " + m_path + ": " + m_database->error());
-    m_database.reset();
+    if (!m_database->isDamaged() || !m_damagedFile.empty() || !setDamagedFileAside())
+        return false;
+    for (const auto& [key, value] : m_values)
+        m_changedKeys.insert(key);
+    return load();
 }
 
 bool KeyValueStore::setDamagedFileAside()
@@ -135,6 +139,7 @@ bool KeyValueStore::setDamagedFileAside()
     for (const char* companion : {"-wal", "-shm", "-journal"})
         std::rename((m_path + companion).c_str(), (aside + companion).c_str());
     m_database.reset();
+    m_damagedFile = aside;
     complain(m_path + " is damaged and was set aside as " + aside);
     return true;
 }

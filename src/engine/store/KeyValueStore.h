@@ -10,7 +10,7 @@ namespace engine {
 class Database;
 
 /// Small values kept between runs in an SQLite file. A value can be read as soon as it is set, and reaches the file
-/// at the next flush. A damaged file is set aside under another name, and the store starts afresh.
+/// at the next flush. A damaged file is set aside under another name, and a new one takes what could be read of it.
 class KeyValueStore
 {
 public:
@@ -38,12 +38,18 @@ public:
     /// seen.
     bool isOpen() const { return m_database != nullptr; }
 
+    /// Whether the last flush failed.
+    bool isBehind() const { return m_isBehind; }
+
+    /// Where a damaged file was set aside in this run; empty if none was.
+    const std::string& damagedFile() const { return m_damagedFile; }
+
     /// Why the file could not be read or was set aside, or why the last flush failed. Empty when all is well.
     const std::string& problem() const { return m_problem; }
 
 private:
     bool load();
-    void recover();
+    bool replaceDamagedFile();
     bool setDamagedFileAside();
     bool writeChanges();
     void complain(std::string problem);
@@ -53,6 +59,8 @@ private:
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_changedKeys;
     std::string m_problem;
+    std::string m_damagedFile;
+    bool m_isBehind = false;
 };
 
 } // namespace engine

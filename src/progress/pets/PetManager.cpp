@@ -3,6 +3,7 @@
 #include "core/text/StringTools.h"
 #include "core/time/TimeTools.h"
 #include "engine/store/KeyValueStore.h"
+#include "progress/save/JsonFields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -105,6 +106,7 @@ void PetManager::initWithJson(const std::string& text)
         return;
     m_bIsFirstDraw = numbers.front() != 0;
     std::copy_n(numbers.begin() + 1, std::min(numbers.size() - 1, m_arrayCounts.size()), m_arrayCounts.begin());
+    std::ranges::transform(m_arrayCounts, m_arrayCounts.begin(), JsonFields::withRoomToCount);
 }
 
 void PetManager::initOldData()

@@ -204,11 +204,13 @@ void PlayerState::readJson(const JsonFields& document)
 {
     for (const auto& number : LongNumbers)
         readNumber(document, number, *this);
-    for (const auto& number : Numbers)
+    for (const auto& number : Numbers) {
         readNumber(document, number, *this);
+        this->*number.field = JsonFields::withRoomToCount(this->*number.field);
+    }
     for (const auto& [key, count] : InsertedCards) {
         document.number(key, this->*count);
-        this->*count = std::max(this->*count, 0);
+        this->*count = std::clamp(this->*count, 0, JsonFields::LargestCount);
     }
     for (const auto& [key, flag] : Flags)
         document.flag(key, this->*flag);

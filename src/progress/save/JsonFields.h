@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 class JsonFields
 {
 public:
+    /// No play reaches this, and a count that is cut down to it has room to go on.
+    static constexpr int LargestCount = 1'000'000'000;
+    static int withRoomToCount(int stored) { return std::clamp(stored, -LargestCount, LargestCount); }
+
     explicit JsonFields(const Json::Value& object) : m_object(object) {}
     JsonFields(Json::Value&&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include "core/text/JsonText.h"
 #include "engine/base/Log.h"
+#include "engine/base/Notifications.h"
 #include "engine/store/KeyValueStore.h"
 #include "platform/JniAbout.h"
 #include "platform/account/CommonInfo.h"
@@ -39,7 +40,7 @@ std::optional<Copy> unwrap(const std::optional<Json::Value>& wrapper)
     const JsonFields fields(*wrapper);
     Copy copy;
     if (fields.integer("version", copy.version) && fields.text("data", copy.document))
-        return copy;
+        return Copy{JsonFields::withRoomToCount(copy.version), copy.document};
     return std::nullopt;
 }
 
@@ -57,6 +58,7 @@ void setDamagedSaveAside(const std::string& userId, const std::string& text)
         key = userId + "_damaged" + std::to_string(number);
     store.setString(key, text);
     engine::log("A damaged save was set aside");
+    notifications().post(SavaDataListener::MessageSaveDamaged);
 }
 
 } // namespace
@@ -77,7 +79,9 @@ void SavaDataListener::loadData()
     const bool isLocalNewer = m_nLocalVersion > m_nNetVersion;
     const std::string document = isLocalNewer ? m_sLocalData : m_sNetData;
     m_nVersion = std::max(m_nLocalVersion, m_nNetVersion);
-    setDataWithJson(document);
+    // The local copy is about to be replaced, by this document or by the next save.
+    if (!setDataWithJson(document) && !m_sLocalData.empty())
+        setDamagedSaveAside(ownerId(), wrap(m_nLocalVersion, m_sLocalData));
 
     if (isLocalNewer)
         savaNetData(m_nVersion, document);

@@ -15,6 +15,8 @@ class SavaDataListener
 public:
     /// The key under which the store remembers whose record to continue with when nobody is signed in.
     static constexpr const char* LastUserKey = "LastLoginUser";
+    /// Posted when a save could not be read, and the local copy was kept under another key.
+    static constexpr const char* MessageSaveDamaged = "SAVE_DAMAGED";
     /// A save is uploaded once it is this many versions ahead of the cloud copy.
     static constexpr int VersionsPerUpload = 10;
 

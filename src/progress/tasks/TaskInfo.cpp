@@ -28,6 +28,7 @@ void TaskInfo::setTaskInfo(const std::string& json)
         m_cTaskClumPokerInfo.setTaskClumPokerInfo(filter);
     fields.real("m_fNowPlayTime", m_fNowPlayTime);
     fields.number("m_nNowCompleteCount", m_nNowCompleteCount);
+    m_nNowCompleteCount = JsonFields::withRoomToCount(m_nNowCompleteCount);
     fields.number("m_nTaskNeedCompleteCount", m_nTaskNeedCompleteCount);
     fields.number("m_nTaskRewardCount", m_nTaskRewardCount, 0);
     fields.number("m_eTaskStaus", m_eTaskStaus, TaskStaus::Running, TaskStaus::Expired);

@@ -1,9 +1,6 @@
 #include "platform/account/CommonInfo.h"
 #include "progress/PlayerFixture.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/FullDisk.h"
 
 using namespace tarv;
 using testing::ElementsAre;
@@ -172,14 +169,9 @@ TEST_F(SaveTest, ASaveBetweenSignOutAndReloadDoesNotUndoTheSignOut)
 TEST_F(SaveTest, AFullDiskIsReportedAndTheNextSaveMakesUpForIt)
 {
     record.loadData();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
+    std::optional<FullDisk> full(std::in_place);
     const bool isWritten = record.savaLocalData(1, "lost");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_FALSE(isWritten);
 
     EXPECT_TRUE(record.savaLocalData(2, "kept"));
