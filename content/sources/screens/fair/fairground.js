@@ -1,5 +1,5 @@
 // The fair at sunset, behind the slot machine. Only its sides show, and on a wide window only their middle.
-import { at, circle, lit, palette, path, picture, radial, rect, star, stroke, times } from '#art';
+import { at, circle, ellipse, lit, palette, path, picture, radial, rect, star, stroke, times } from '#art';
 import { image } from '#assets';
 import { HEIGHT, paintBackdrop, paintGrass } from '#sources/scenery/parts/backdrop.js';
 import { Canvas } from '#sources/scenery/parts/Canvas.js';
@@ -14,8 +14,8 @@ const HORIZON = 860;
 const sunset = { ...seasons[8], ground: seasons[0].ground };
 
 const VISITORS = [
-  ['hayBales', 330, 1160, 1.5], ['pumpkinPile', 150, 1215, 1.7], ['pig', 440, 1215, 1.4], ['flowers', 300, 1290, 1.5],
-  ['ewe', 1640, 1190, 1.5], ['hayBales', 1930, 1190, 1.5], ['rooster', 1790, 1225, 1.4], ['flowers', 1730, 1300, 1.5],
+  ['hayBales', 330, 1110, 1.4], ['pumpkinPile', 110, 1215, 1.7], ['pig', 320, 1215, 1.4], ['flowers', 300, 1290, 1.5],
+  ['ewe', 1720, 1205, 1.5], ['hayBales', 1960, 1150, 1.4], ['rooster', 1860, 1225, 1.4], ['flowers', 1730, 1300, 1.5],
   ['pumpkinPile', 1880, 1370, 1.9],
 ];
 
@@ -42,6 +42,7 @@ function bigWheel(radius) {
     around(36, radius, (x, y) => halo(x, y, 20)), around(12, radius * 0.6, (x, y) => halo(x, y, 22)),
     around(12, radius, (x, y, i) => gondola(x, y, [red, gold, teal, pink, blue, green][i % 6])),
     girder(16, (style) => path(legs, style)),
+    rect(-radius * 0.68, radius * 1.42, radius * 1.36, 26, 8, stroke(red.edge, 4, lit(red))),
     circle(0, 0, 40, stroke(red.edge, 4, lit(red))), star(0, 0, 30, 14, gold.base),
   ];
 }
@@ -49,6 +50,7 @@ function bigWheel(radius) {
 /** It stands on the origin. */
 function tent(colour) {
   return [
+    ellipse(10, 14, 240, 34, radial('#12382a90', '#12382a00')),
     at(0, -170, awning({ top: 340, bottom: 370, height: 164, stripes: 11, colour })),
     path('M0-150Q-14-50-66 8H66Q14-50 0-150Z', stroke(colour.edge, 3, radial('#fff0a0', '#e8842c'))),
     path('M0-330V-400', stroke(cream.edge, 5)),
@@ -59,7 +61,7 @@ function tent(colour) {
 }
 
 function landscape() {
-  const canvas = new Canvas(sunset, WIDTH, 35);
+  const canvas = new Canvas(sunset, WIDTH, 38);
   paintBackdrop(canvas, HORIZON);
   paintGrass(canvas, HORIZON, 8);
   VISITORS.forEach((prop) => standProp(canvas, ...prop));
@@ -75,9 +77,9 @@ function fairground() {
     landscape(),
     at(250, 690, bigWheel(205)),
     at(1610, 940, tent(blue), { scale: 0.6 }), at(1850, 1020, tent(red), { scale: 1.02 }),
-    at(60, 1060, tent(teal), { scale: 0.55 }),
-    at(1660, 1085, balloons(), { scale: 0.62 }),
-    sides([fairyLights([-20, 210], [760, 330], 90, 10), bunting([-20, 350], [760, 420], 50, 13, 0.75)]),
+    at(70, 1090, tent(teal), { scale: 0.42 }),
+    at(1655, 1045, [path('M0 0V34', stroke(cream.edge, 9)), balloons()], { scale: 0.6 }),
+    sides([fairyLights([-20, 230], [1024, 340], 70, 13), bunting([-20, 350], [760, 420], 50, 13, 0.75)]),
     rect(0, 0, WIDTH, HEIGHT, 0, radial([0.6, '#2a104000'], '#2a104040')));
 }
 

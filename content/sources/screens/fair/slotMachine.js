@@ -44,7 +44,7 @@ const lights = sheet('ui/UI/Slot', {
 }, { density: 1 });
 
 // The game centres the cost in a box of its own measures, so the tag has that size and is enlarged as a whole.
-const costTag = imageView('Image_Cost', slotArt(386, 150), { size: [193, 75], at: [0, 0] });
+const costTag = imageView('Image_Cost', slotArt(386, 150), { size: [193, 75], at: [0, 1] });
 const cost = panel('Panel_Cost', { size: [193, 111], anchor: [0.5, 0.5], scale: [1.3, 1.3], at: [0, -702] }, [
   costTag,
   imageView('Image_18', emblemArt(goods.diamond(), 120), { size: [54, 54], at: [-30, 0] }),
@@ -59,7 +59,7 @@ const controls = [
   ]),
   button('Button_Spin', 'Spin', { size: [400, 180], fontSize: 80, scale: [1.25, 1.25], at: [0, CONTROLS_Y + 16] }),
   cost,
-  pictureButton('Button_Bet', buttonArt('orange', 330, 220), { at: [480, CONTROLS_Y - 4] }),
+  pictureButton('Button_Bet', buttonArt('orange', 330, 206), { at: [480, CONTROLS_Y - 6] }),
 ];
 
 const machine = panel('Panel', { size: [2048, HEIGHT], position: [256, 0], scale: [0.75, 0.75] }, [
