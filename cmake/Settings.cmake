@@ -41,3 +41,11 @@ function(tablewren_pass_settings source)
     endforeach()
     set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_DEFINITIONS ${macros})
 endfunction()
+
+# Passes the archive's and the debug settings.
+function(tablewren_pass_switches source)
+    tablewren_pass_settings("${source}"
+        TEXTS ARCHIVE_PASSWORD
+        SWITCHES LEVEL_ARCHIVE DEBUG DEBUG_LEVEL_TEST DEBUG_SHOW_INFO DEBUG_REWARD_CARD DEBUG_ALL_LEVELS DEBUG_PETS
+                 DEBUG_TUTORIALS DEBUG_BALANCE_MODE)
+endfunction()
