@@ -6,6 +6,7 @@
 #include "engine/scene/View.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
+#include "framework/screen/UIManager.h"
 #include "framework/shaders/RemindShader.h"
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
@@ -42,6 +43,11 @@ void showInRow(Widget* row, std::string_view labelName, const std::string& text)
 } // namespace
 
 std::vector<std::string> HelloWorld::g_sFilePaths;
+
+void HelloWorld::open()
+{
+    tarv::UIManager::getInstance()->openScene(create());
+}
 
 bool HelloWorld::init()
 {
@@ -143,5 +149,6 @@ void HelloWorld::showSelectUserData()
     auto results = UserData::getInstance()->getScoreAndStepInfos(m_sSelectFileName);
     results.resize(CommonData::m_nUserdataSaveScoreCount);
     for (const ScoreAndStepInfo& result : results)
-        m_pScoreList->addChild(makeRow("", StringTools::toString(result.m_nScore), StringTools::toString(result.m_nStep)));
+        m_pScoreList->addChild(
+            makeRow("", StringTools::toString(result.m_nScore), StringTools::toString(result.m_nStep)));
 }

@@ -13,6 +13,8 @@ class HelloWorld : public tarv::UILayer
 {
 public:
     static HelloWorld* create() { return engine::makeInitialized<HelloWorld>(); }
+    /// Makes a new browser the running scene.
+    static void open();
 
     bool init();
     std::string getClassName() const override { return "HelloWorld"; }

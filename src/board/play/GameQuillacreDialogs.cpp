@@ -1,6 +1,8 @@
 #include "board/GameQuillacre.h"
+#include "board/debug/HelloWorld.h"
 #include "framework/screen/UIManager.h"
 #include "platform/analytics/Handler_Analytics.h"
+#include "screens/level/LevelExits.h"
 #include "screens/level/UIGameEnd.h"
 #include "screens/level/UIGamePlay.h"
 #include "screens/level/UIGameWin.h"
@@ -9,7 +11,10 @@
 
 void GameQuillacre::openSettings()
 {
-    openDialog(UIGameSetting2::create(), m_pGamePlay->getAnimationRoot());
+    if (isLevelTest())
+        HelloWorld::open();
+    else
+        openDialog(UIGameSetting2::create(), m_pGamePlay->getAnimationRoot());
 }
 
 void GameQuillacre::openShop()

@@ -16,11 +16,10 @@ Action* bobForever(float height)
     return repeatForever(sequence(moveBy(0.5f, {0, height}), moveBy(0.5f, {0, -height})));
 }
 
-void playDiamondBundleShower(Node* screen)
+void playDiamondBundleShower(Node* screen, int diamondIcons)
 {
     using enum UITools::AddType;
-    constexpr float kJumpHeight = 700;
     const Rect middle{view().visibleRect().center(), {}};
-    for (const auto& [kind, count] : {std::pair{Coins, 50}, {Life, 5}, {Diamonds, 50}})
-        UITools::playThrowAnimation(screen, kind, middle, count, kJumpHeight);
+    for (const auto& [kind, count] : {std::pair{Coins, 50}, {Life, 5}, {Diamonds, diamondIcons}})
+        UITools::playThrowAnimation(screen, kind, middle, count, UITools::kThrowHeight);
 }

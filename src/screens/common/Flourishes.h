@@ -14,4 +14,4 @@ engine::Action* rockPrize();
 engine::Action* bobForever(float height);
 
 /// Throws what the diamond bundle holds from the middle of a screen.
-void playDiamondBundleShower(engine::Node* screen);
+void playDiamondBundleShower(engine::Node* screen, int diamondIcons = 50);

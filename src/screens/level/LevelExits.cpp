@@ -2,6 +2,7 @@
 
 #include "board/GameQuillacre.h"
 #include "board/data/GamePlayData.h"
+#include "board/debug/HelloWorld.h"
 #include "framework/screen/UIManager.h"
 #include "progress/player/UserData.h"
 #include "screens/map/UINext.h"
@@ -25,7 +26,10 @@ void goToMap()
 
 void leaveLevel()
 {
-    goToMap();
+    if (isLevelTest())
+        HelloWorld::open();
+    else
+        goToMap();
 }
 
 void restartLevelTest()

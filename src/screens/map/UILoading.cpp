@@ -2,6 +2,7 @@
 
 #include "board/data/GameData.h"
 #include "board/data/GamePlayData.h"
+#include "board/debug/HelloWorld.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/render/ScopedPixelFormat.h"
 #include "engine/scene/View.h"
@@ -11,6 +12,7 @@
 #include "platform/analytics/Handler_Analytics.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
+#include "screens/level/LevelExits.h"
 #include "screens/map/UISelectLevel.h"
 #include "screens/map/account/Account.h"
 
@@ -44,6 +46,13 @@ void loadPlayer()
         continueAsGuest();
     TaskManager::getInstance()->init();
     UserData::getInstance()->loadData();
+}
+
+tarv::UILayer* buildFirstScreen()
+{
+    if (isLevelTest())
+        return HelloWorld::create();
+    return UISelectLevel::build(UISelectLevel::Arrival::Launch);
 }
 
 } // namespace
@@ -123,7 +132,7 @@ void UILoading::runStep(int step)
         GameData::getInstance()->setLanguageByName(UserData::getInstance()->getSelectLanagerName());
         break;
     case BuildMap:
-        m_pSelectLevel = UISelectLevel::build(UISelectLevel::Arrival::Launch);
+        m_pSelectLevel = buildFirstScreen();
         break;
     case OpenMap:
         gotoMainGame();
@@ -160,9 +169,9 @@ void UILoading::showProgress(int percent)
 
 void UILoading::gotoMainGame()
 {
-    if (!m_pSelectLevel)
-        return;
-    GamePlayData::getInstance()->resetInterCard();
-    m_pSelectLevel->playShowDailyReward(0);
+    if (auto* map = dynamic_cast<UISelectLevel*>(m_pSelectLevel.get())) {
+        GamePlayData::getInstance()->resetInterCard();
+        map->playShowDailyReward(0);
+    }
     tarv::UIManager::getInstance()->openScene(std::exchange(m_pSelectLevel, {}).get());
 }

@@ -8,8 +8,6 @@ class LoadingBar;
 class Text;
 } // namespace engine
 
-class UISelectLevel;
-
 /// The first screen of a run. It brings the game up one step a frame, and then opens the main map. The percentage is
 /// the number of the step, which is held back while the network time or the sign-in is awaited.
 class UILoading : public tarv::UILayer
@@ -36,7 +34,8 @@ private:
     int m_nLoadingStep = -10;
     engine::LoadingBar* m_pLoadingBar = nullptr;
     engine::Text* m_pLabelProgress = nullptr;
-    engine::Ref<UISelectLevel> m_pSelectLevel;
+    /// The main map, or in level-test mode the level browser.
+    engine::Ref<tarv::UILayer> m_pSelectLevel;
     SignInWatch m_cSignIn;
     float m_fSignInWait = 0;
 };

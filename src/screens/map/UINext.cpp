@@ -16,6 +16,7 @@
 #include "progress/map/SetLevelManager.h"
 #include "progress/player/UserData.h"
 #include "screens/map/UISelectLevel.h"
+#include "screens/rewards/slots/UISlotMachine.h"
 
 using namespace engine;
 using tarv::UIManager;
@@ -138,8 +139,9 @@ tarv::UILayer* UINext::buildNextScreen() const
         GamePlayData::getInstance()->resetInterCard();
         break;
     case NEXT_SCENE::SlotFromMainMap:
+        return UISlotMachine::create(UISlotMachine::FROM_SCENE::MainMap);
     case NEXT_SCENE::SlotFromLibraMap:
-        break;
+        return UISlotMachine::create(UISlotMachine::FROM_SCENE::LibraMap);
     }
     return nullptr;
 }

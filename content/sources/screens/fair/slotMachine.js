@@ -43,12 +43,12 @@ const lights = sheet('ui/UI/Slot', {
   ...Object.fromEntries(['', '_blue', '_red'].map((name, row) => [`line${name}.png`, winningLine(rowColours[row])])),
 }, { density: 1 });
 
-// The game centres the cost in a box of its own measures, so the tag has that size and is enlarged as a whole.
+// The game sets the cost in a small font, so the tag is enlarged as a whole.
 const costTag = imageView('Image_Cost', slotArt(386, 150), { size: [193, 75], at: [0, 1] });
 const cost = panel('Panel_Cost', { size: [193, 111], anchor: [0.5, 0.5], scale: [1.3, 1.3], at: [0, -702] }, [
   costTag,
-  imageView('Image_18', emblemArt(goods.diamond(), 120), { size: [54, 54], at: [-30, 0] }),
-  label('Label_20', '20', { style: 'light', fontSize: 32, at: [30, 5] }),
+  imageView('Image_18', emblemArt(goods.diamond(), 120), { size: [54, 54], at: [-30, 1] }),
+  label('Label_20', '20', { style: 'light', fontSize: 32, at: [30, 3] }),
 ]);
 
 const controls = [

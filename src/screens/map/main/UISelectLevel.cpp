@@ -1,6 +1,7 @@
 #include "screens/map/UISelectLevel.h"
 
 #include "board/data/GameData.h"
+#include "board/debug/HelloWorld.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -9,6 +10,7 @@
 #include "framework/screen/UIManager.h"
 #include "framework/sound/MusicManager.h"
 #include "platform/JniAbout.h"
+#include "platform/ads/UIAdsTest.h"
 #include "platform/analytics/Handler_Analytics.h"
 #include "progress/map/SetLevel.h"
 #include "progress/player/UserData.h"
@@ -103,7 +105,12 @@ void UISelectLevel::initDebugButtons()
 {
     auto* levelBrowser = findWidget<Button>(m_pRootWidget, "Button_Facebook");
     auto* adsTest = findWidget<Button>(m_pRootWidget, "Button_BuildMap");
-    bindButton(adsTest, [] { Handler_Analytics::logEvent("qz_stay_days_2", "0"); });
+    bindGuarded(levelBrowser, HelloWorld::open);
+    bindButton(adsTest, [this] {
+        Handler_Analytics::logEvent("qz_stay_days_2", "0");
+        if (getIsCanClick())
+            tarv::UIManager::getInstance()->showDialog(UIAdsTest::create(), false);
+    });
     for (Button* button : {levelBrowser, adsTest}) {
         if (button)
             button->setVisible(CommonData::m_bIsDebug);

@@ -12,6 +12,7 @@
 #include "screens/level/UIGameReady.h"
 #include "screens/map/UISelectLevel.h"
 #include "screens/map/tasks/UITask.h"
+#include "screens/rewards/lottery/UILottery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,7 +211,10 @@ void UISelectLevel::openLevel(Node* button)
         openMapDialog(UIGameReady::create(levelOf(button), false));
 }
 
-void UISelectLevel::openLotterLayer() {}
+void UISelectLevel::openLotterLayer()
+{
+    openMapDialog(UILottery::create());
+}
 
 void UISelectLevel::pressLevel(int level)
 {

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/render/TextureCache.h"
+#include "engine/render/ScopedPixelFormat.h"
 #include "engine/scene/View.h"
 #include "engine/ui/ImageView.h"
 #include "framework/sound/MusicManager.h"
@@ -13,7 +13,9 @@
 #include "framework/tools/Tools.h"
 #include "framework/widgets/MyScroller.h"
 #include "progress/player/UserData.h"
+#include "screens/common/Flourishes.h"
 #include "screens/common/GameDialog.h"
+#include "screens/level/Arranging.h"
 #include "screens/map/UINext.h"
 #include "screens/rewards/store/UIBuyDiamond.h"
 #include "screens/rewards/store/UIShop.h"
@@ -30,6 +32,8 @@ constexpr const char* kSheet = "ui/UI/Slot";
 constexpr float kMachineWidth = 2048;
 constexpr int kLineZ = 100;
 constexpr int kLargeFont = 80;
+constexpr float kIconGap = 10;
+constexpr int kBundleDiamondIcons = 20;
 
 /// From the bottom row up.
 constexpr std::array<const char*, UISlotMachine::kRows> kLineFrames{"line.png", "line_blue.png", "line_red.png"};
@@ -73,15 +77,6 @@ void stackBetCaptions(const Button* button, Node* lower, Node* upper)
     const float middle = button->size().width / 2;
     lower->setPosition(middle, kFaceMiddle - upper->size().height / 2 + kCloser);
     upper->setPosition(middle, kFaceMiddle + lower->size().height / 2 - kCloser);
-}
-
-/// Centres a picture and the text that follows it about an x, leaving their heights alone.
-void centerSideBySide(Node* picture, Node* text, float middle)
-{
-    constexpr float kGap = 10;
-    const float left = middle - (picture->size().width + kGap + text->size().width) / 2;
-    picture->setX(left + picture->size().width / 2);
-    text->setX(left + picture->size().width + kGap + text->size().width / 2);
 }
 
 } // namespace
@@ -137,9 +132,8 @@ void UISlotMachine::update(float elapsed)
 
 Sprite* UISlotMachine::addBackground()
 {
-    textures().setDefaultFormat(PixelFormat::Rgba8888);
+    const ScopedPixelFormat fullColor(PixelFormat::Rgba8888);
     Sprite* background = Sprite::fromFile("ui/UI/changj.jpg");
-    textures().setDefaultFormat(PixelFormat::Rgba4444);
     if (!background)
         return nullptr;
 
@@ -246,23 +240,20 @@ void UISlotMachine::initControls()
 
 void UISlotMachine::upInfo()
 {
-    constexpr Rect kCostBox{11.5f, 15.5f, 170, 80};
     Widget* costIcon = findWidget(m_pRoot, "Image_18");
     Text* cost = findWidget<Text>(m_pRoot, "Label_20");
     cost->setText(StringTools::toString(getSpinCost()));
     cost->setFont(GameData::getInstance()->getNumFontName());
     cost->setFontSize(32);
     cost->setOutline(kBlack, 1);
-    centerSideBySide(costIcon, cost, kCostBox.center().x);
-    costIcon->setY(kCostBox.center().y);
-    cost->setY(kCostBox.center().y + 5);
+    centerInRow(cost->parent(), {{costIcon}, {cost, kIconGap}});
 
     m_pBetText->setText(StringTools::format("x%d", m_nBet));
 
     Widget* coinPanel = findWidget(m_pRoot, "Panel_GetCoin");
     Text* coins = setNumberLabel(findWidget<Text>(coinPanel, "Label_CoinCount"), StringTools::toString(getSpinCoins()),
                                  CommonData::m_cTextInfoButtonGreen, kLargeFont);
-    centerSideBySide(m_pGetCoinImage, coins, coinPanel->size().width / 2);
+    centerInRow(coinPanel, {{m_pGetCoinImage}, {coins, kIconGap}});
 }
 
 void UISlotMachine::setButtonCanClick(bool canClick, bool dim)
@@ -285,11 +276,12 @@ void UISlotMachine::upUserDiamond(const void* object)
 
 void UISlotMachine::playBuyDiamondAnimate(const void* object)
 {
-    using enum UITools::AddType;
-    for (const auto& [kind, icons] : {std::pair{Coins, 50}, {Life, 5}, {Diamonds, 20}})
-        UITools::playThrowAnimation(this, kind, {view().visibleRect().center(), {}}, icons, UITools::kThrowHeight);
+    playDiamondBundleShower(this, kBundleDiamondIcons);
     upUserCoin(object);
     upUserDiamond(object);
 }
 
-void UISlotMachine::clickClose() const {}
+void UISlotMachine::clickClose() const
+{
+    UINext::open(m_eFromScene == FROM_SCENE::LibraMap ? NEXT_SCENE::LibraMap : NEXT_SCENE::MainMap);
+}
