@@ -9,6 +9,7 @@
 #include "progress/player/UserData.h"
 #include "screens/map/UISelectLevel.h"
 #include "screens/map/harvest/UIHarvest.h"
+#include "screens/rewards/RewardAmounts.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ int activeFarms()
 int harvestCoins(int farms)
 {
     const int base = CommonData::m_nFramHarvestBaseCoin + CommonData::m_nFramHarvestExtraReward * farms;
-    return static_cast<int>(static_cast<float>(base) * (1 + CommonData::m_fPlusRateHarvestFarm));
+    return withBonus(base, CommonData::m_fPlusRateHarvestFarm);
 }
 
 /// Produce that is tossed up from below the screen and falls back.
