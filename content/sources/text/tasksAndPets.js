@@ -12,7 +12,6 @@ export default texts('game', {
     fr: 'Tout est fait pour aujourd’hui !',
     es: '¡Todo hecho por hoy!',
   },
-  claim: { en: 'Claim', de: 'Abholen', fr: 'Récupérer', es: 'Reclamar' },
   time_out: { en: 'Time’s up', de: 'Zeit ist um', fr: 'Trop tard', es: 'Sin tiempo' },
   get_text: { en: 'Get', de: 'Holen', fr: 'Obtenir', es: 'Obtener' },
 });

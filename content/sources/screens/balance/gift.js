@@ -14,9 +14,9 @@ export default screen('ui/UILibraGiftReward.csb', [
     row({ step: 360, at: [0, 56] }, ['sky', 'grass', 'sky'].map(item)),
     row({ step: 450, at: [0, BUTTONS_Y] }, [
       button('Button_Claim', 'Collect'),
-      button('Button_Ads', 'x3', { colour: 'orange' }),
+      button('Button_Ads', 'x3'),
     ]),
     button('Button_Resume', 'Collect', { at: [0, BUTTONS_Y], visible: false }),
-    imageView('Image_Gift', emblemArt(goods.openGift(), 250), { pin: 'top-left', at: [70, -50], rotation: -14 }),
+    imageView('Image_Gift', emblemArt(goods.gift(), 230), { pin: 'top-left', at: [70, -40], rotation: -14 }),
   ]),
 ]);

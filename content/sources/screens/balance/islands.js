@@ -84,7 +84,7 @@ function stageIsland(seed, stages, things) {
   const way = ink`M${first[0] + 60} ${first[1] + 10}L${stages}l-70 -30`;
   const clearings = (grow, colour) => line(way, colour, 50 + grow)
     + stages.map(([x, y]) => oval(x, y, 104 + grow / 2, 56 + grow / 2, colour)).join('');
-  return put(...centre, land(roll, 470, 132, 150, slope)) + clearings(12, '#d2ae68') + clearings(0, summer.path)
+  return put(...centre, land(roll, 470, 132, 235, slope)) + clearings(12, '#d2ae68') + clearings(0, summer.path)
     + put(...centre, standing(roll, things));
 }
 
@@ -122,7 +122,7 @@ function homeFarm() {
     ['windmill', 620, -20, 1.25], ['orchardTree', 790, 30, 0.9], ['ewe', 450, 70], ['flowers', -620, 70],
     ['flowers', 100, 90], ['pig', -330, 100], ['tulipBed', 640, 84],
   ];
-  return put(960, 1300, land(roll, 890, 150, 260) + line('M270 -80Q300 20 150 40', summer.path, 60)
+  return put(960, 1300, land(roll, 890, 140, 230) + line('M270 -80Q300 20 150 40', summer.path, 60)
     + standing(roll, things));
 }
 

@@ -2,7 +2,7 @@
 import { picture, rect, stroke, times, vertical } from '#art';
 import { sheet } from '#assets';
 import {
-  buttonArt, closeButton, edgeBar, emblemArt, goods, imageView, label, panel, pictureButton, row, screen,
+  buttonArt, closeButton, edgeBar, emblemArt, goods, imageView, label, panel, pictureButton, plank, row, screen,
 } from '#kit';
 
 const STRIP = [924, 180];
@@ -33,7 +33,8 @@ export default [
     'play_0a.png': buttonArt('green', 250, 130),
   }),
   screen('ui/UIPets.csb', [
-    edgeBar('Panel_Top', 'top', { height: 160 }),
+    edgeBar('Panel_Top', 'top', { height: 160 },
+      plank('Image_Board', { size: [1420, 172], pin: 'left', at: [690, -6] })),
     panel('Panel_Content', { size: [2048, 1152] }, times(2 * ROWS, item)),
     closeButton('Button_Close', { at: [950, 486] }),
   ]),

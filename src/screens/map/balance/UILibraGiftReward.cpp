@@ -11,6 +11,7 @@
 #include "progress/player/UserData.h"
 #include "screens/common/Flourishes.h"
 #include "screens/common/Goods.h"
+#include "screens/rewards/RewardAmounts.h"
 
 using namespace engine;
 using tarv::Tools;
@@ -45,7 +46,7 @@ int amountPaid(const LibraRewardInfo& reward)
 {
     if (reward.m_eGiftReardType != LibraRewardType::Coins)
         return reward.m_nCount;
-    return static_cast<int>(static_cast<float>(reward.m_nCount) * (1 + CommonData::m_fPlusRateDailyReward));
+    return withBonus(reward.m_nCount, CommonData::m_fPlusRateDailyReward);
 }
 
 } // namespace

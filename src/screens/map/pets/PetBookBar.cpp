@@ -26,10 +26,14 @@ Vec2 hiddenPlace()
 
 } // namespace
 
-PetBookBar::PetBookBar(float height)
+PetBookBar::PetBookBar(const Widget& model)
 {
     setName("Panel_Top");
-    setSize({view().visibleSize().width, height});
+    setSize({view().visibleSize().width, model.size().height});
+    for (Node* child : model.children()) {
+        if (const auto* backdrop = dynamic_cast<Widget*>(child))
+            addChild(backdrop->clone());
+    }
     setPosition(hiddenPlace());
     setVisible(false);
 

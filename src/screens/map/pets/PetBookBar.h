@@ -9,7 +9,8 @@
 class PetBookBar : public engine::Panel
 {
 public:
-    explicit PetBookBar(float height);
+    /// It takes its height from the template's bar, and copies of what that holds as its backdrop.
+    explicit PetBookBar(const engine::Widget& model);
 
     /// Slides in and stays for that long; if it is in already, the time starts again.
     void showPanelTop(float seconds);

@@ -92,7 +92,7 @@ bool UIPets::initInfo(Widget* pattern)
     if (!top || !content || !closeModel)
         return false;
     m_cContentOffset = view().visibleRect().center() - content->worldBoundingBox().center();
-    m_pPanelTop = make<PetBookBar>(top->size().height);
+    m_pPanelTop = make<PetBookBar>(*top);
     m_pContainer->addChild(m_pPanelTop, 1);
 
     auto* closeButton = put(static_cast<Button*>(closeModel->clone()), placeOf(closeModel), g_nTagButtonClose);
