@@ -16,6 +16,7 @@
 #include "progress/map/SetLevelManager.h"
 #include "progress/player/UserData.h"
 #include "screens/map/UISelectLevel.h"
+#include "screens/map/balance/UILevelLibra.h"
 #include "screens/rewards/slots/UISlotMachine.h"
 
 using namespace engine;
@@ -137,7 +138,7 @@ tarv::UILayer* UINext::buildNextScreen() const
         return buildBoard();
     case NEXT_SCENE::LibraMap:
         GamePlayData::getInstance()->resetInterCard();
-        break;
+        return UILevelLibra::create();
     case NEXT_SCENE::SlotFromMainMap:
         return UISlotMachine::create(UISlotMachine::FROM_SCENE::MainMap);
     case NEXT_SCENE::SlotFromLibraMap:

@@ -14,10 +14,8 @@ constexpr int kMostDrags = 40;
 constexpr int kFramesToRest = 20;
 
 /// The finger rests before it lifts, so that the map does not coast on.
-void dragMapBy(Driver& driver, float pixels)
+void dragMap(Driver& driver, Vec2 from, Vec2 to)
 {
-    const Vec2 from = view().frameSize().center();
-    const Vec2 to = from + Vec2{pixels, 0};
     driver.touch(TouchPhase::Began, from);
     driver.touch(TouchPhase::Moved, mix(from, to, 0.2f));
     for (int frame = 0; frame < kFramesToRest; ++frame)
@@ -32,7 +30,21 @@ void bringIntoView(Driver& driver, const Node& button)
         const float offset = view().frameSize().center().x - Driver::centerPixel(button).x;
         if (std::abs(offset) <= reach)
             return;
-        dragMapBy(driver, std::clamp(offset, -reach, reach));
+        const Vec2 from = view().frameSize().center();
+        dragMap(driver, from, from + Vec2{std::clamp(offset, -reach, reach), 0});
+    }
+}
+
+/// The balance map scrolls up and down. It is dragged by its sky, until the button is clear of the bars.
+void bringBetweenBars(Driver& driver, const Node& button)
+{
+    const float reach = view().frameSize().height * 0.25f;
+    const Vec2 from = view().frameSize().at({0.2f, 0.5f});
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        const float offset = from.y - Driver::centerPixel(button).y;
+        if (std::abs(offset) <= reach)
+            return;
+        dragMap(driver, from, from + Vec2{0, std::copysign(reach, offset)});
     }
 }
 
@@ -44,7 +56,10 @@ const Command level("level N", [](Driver& driver, Arguments& arguments, Json::Va
     const Ref<Button> button = map->getButtonWithLevel(number);
     if (!button)
         throw Failure("The map does not show level " + std::to_string(number));
-    bringIntoView(driver, *button);
+    if (dynamic_cast<const UISelectLevel*>(map))
+        bringIntoView(driver, *button);
+    else
+        bringBetweenBars(driver, *button);
     driver.press(*button);
 });
 

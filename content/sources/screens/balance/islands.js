@@ -1,10 +1,10 @@
 // The pages of the balance map: gardens that float in the sky, joined by rope bridges. The second page repeats, so
 // the island on its lower edge is also drawn over the upper edge of both.
-import { icon, times } from '#art';
+import { icon, mix, outlined, palette, times } from '#art';
 import { image } from '#assets';
 import {
-  ball, box, dice, dot, downward, fading, ink, line, oval, painting, polygon, put, repeat, ring, roundedLoop,
-  scalloped, shaded, shape, sunlit,
+  ball, box, dice, dot, downward, fading, ink, line, oval, painting, polygon, put, recolored, repeat, ring,
+  roundedLoop, scalloped, shaded, shape, sunlit,
 } from '../../scenery/parts/brush.js';
 import { tuft } from '../../scenery/parts/plants.js';
 import { props } from '../../scenery/parts/props.js';
@@ -31,7 +31,8 @@ function underside(roll, rx, ry, depth, slope) {
   const crag = (side) => {
     const [x, half] = [side * rx * 0.8, rx * 0.2 + 8];
     const y = x * slope;
-    const tip = [x * 0.86 + roll.around(12), y + ry * 0.5 + depth * (1.05 - 0.75 * side ** 2) * roll.between(0.82, 1.05)];
+    const drop = depth * (1.05 - 0.75 * side ** 2) * roll.between(0.82, 1.05);
+    const tip = [x * 0.86 + roll.around(12), y + ry * 0.5 + drop];
     const knee = (way) => [x + way * half * roll.between(0.7, 0.95), y + (tip[1] - y) * roll.between(0.55, 0.7)];
     const [left, right] = [knee(-1), knee(1)];
     const tone = shaded(EARTH, 0.2 + side * 0.2 + roll.around(0.08));
@@ -112,7 +113,9 @@ const gardens = [
   [['birch', -400, -120, 0.8], ['mushrooms', -130, 56, 1.2], ['rooster', 400, 130, 1.1], ['tulipBed', 110, 136, 0.9]],
 ];
 
-const scales = oval(0, 0, 86, 24, '#d8d2c6') + oval(0, -9, 86, 24, '#fbf8f0') + icon('balance-scale', 0, -118, 240);
+const gilded = (art) => recolored(art, (colour) => mix(colour, '#ffb400', 0.8));
+const scales = oval(0, 0, 86, 24, '#d8d2c6') + oval(0, -9, 86, 24, '#fbf8f0')
+  + outlined(gilded(icon('balance-scale', 0, -118, 240)), palette.gold.edge, 2.5);
 const puff = (seed, x, y, rx) => shape(scalloped(dice(seed), x, y, rx, rx * 0.26, 11), downward('#ffffff', '#dcedfc'));
 
 function homeFarm() {
@@ -127,7 +130,7 @@ function homeFarm() {
 }
 
 function page(islands, below, sights) {
-  const stages = [...islands.map(([spots]) => spots)];
+  const stages = islands.map(([spots]) => spots);
   const lands = islands.map(([spots, garden]) => stageIsland(garden + 1, spots, gardens[garden]));
   const bridges = stages.slice(1).map((upper, i) => bridge(stages[i].at(-1), upper[0]));
   return painting(WIDTH, HEIGHT, sights + below + lands.join('') + bridges.join(''));

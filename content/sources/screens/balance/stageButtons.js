@@ -13,6 +13,6 @@ const medal = (face, rim) => picture(176, 200,
 const slate = { light: '#c4ccd8', base: '#9aa4b6', dark: '#737d92', edge: '#555c70' };
 
 export default sheet('ui/UI/UI', {
-  'levelenabled.png': medal(palette.orange, palette.gold),
+  'levelenabled.png': medal(palette.red, palette.gold),
   'levelDisabled.png': medal(slate, palette.grey),
 });

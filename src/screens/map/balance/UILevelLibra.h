@@ -22,7 +22,7 @@ public:
     void keyOnRelease(tarv::KEY_CODE key) override;
 
     /// Opens the map to the player once it is on show, and goes on to the stage that the last game asked for.
-    void playNext();
+    void playNext(float wait) override;
     /// Null for a stage whose page is not live.
     engine::Button* getButtonWithLevel(int stage) const override;
 
@@ -47,7 +47,6 @@ private:
     bool initInfo();
     void initMarker();
     void upUIButtonInfo();
-    void upGameLanguage() override;
     void upUIPosition(const std::string& dialogName) override;
     static int getPlayableStage();
     static int getSelectedStage();
