@@ -3,6 +3,7 @@
 #include "core/table/ExcelParser.h"
 #include "desktop/host/DesktopHost.h"
 #include "drive/Script.h"
+#include "drive/Shortcuts.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/base/Log.h"
@@ -46,17 +47,6 @@ Sound soundOf(const std::string& path, const tarv::ExcelParser& soundTable)
             return static_cast<Sound>(std::stoi(row.front()));
     }
     return Sound::None;
-}
-
-int nextUnlockAfter(int stage)
-{
-    for (const int level :
-         {CommonData::m_nUnlockHarvestLevel, CommonData::m_nUnlockTaskLevel, CommonData::m_nUnlockFreeLevel,
-          CommonData::m_nUnlockPetsLevel, CommonData::m_nUnlockSlotLevel, CommonData::m_nUnlockLibraLevel}) {
-        if (level > stage)
-            return level;
-    }
-    return std::numeric_limits<int>::max();
 }
 
 } // namespace
@@ -113,21 +103,7 @@ void GameTest::givenPlayer(const std::function<void(UserData&)>& change)
 
 void GameTest::advanceTo(UserData& player, int stage)
 {
-    player.setActiveStage(stage - 1);
-    player.setIsActiveNewStage(false);
-    player.setCurrentSelectLevel(stage);
-    player.setShowOpenButtonLevel(nextUnlockAfter(stage));
-    while (player.getLotteryLevel() < stage)
-        player.addLotteryLevel();
-
-    player.setIsFirstGoToGame(false);
-    player.setIsFirstPromp(false);
-    player.setIsFirstGiveCard(false);
-    player.setIsFirstUseProps(false);
-    player.setIsFirstInsterCard(false);
-    player.setIsFirstPromptNewPorker(false);
-    player.setIsPlayMultipeButtonAnimation(false);
-    player.setIsShowContact(false);
+    drive::advanceTo(player, stage);
 }
 
 void GameTest::start()

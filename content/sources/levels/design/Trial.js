@@ -1,5 +1,5 @@
-// A small model of the game and of a player who takes the first card that fits. It never runs out of stock or fuse,
-// and so learns from one game how much of each that game needed.
+// A small model of the game and of a player who looks a few cards ahead. It never runs out of stock or fuse, and so
+// learns from one game how much of each that game needed.
 import { roll } from './chance.js';
 import { reach } from './table.js';
 
@@ -16,6 +16,8 @@ const rewardLengths = { coins: 4, card: 5, joker: 6 };
 const firstRewards = [['coins', 'card'], ['card', 'coins'], ['card', 'card', 'coins']];
 const partners = { groundhog: 'hammer', hammer: 'groundhog' };
 const rankSteps = { rising: 1, falling: -1 };
+const worths = { card: 10, uncovering: 6, bomb: 60 };
+const foresight = 3;
 const curtainClosed = 0;
 const viewWidth = 974 + reach.x;
 /** A wild reward is shuffled into the stock, and comes up about this often. */
@@ -25,6 +27,9 @@ class Piece {
   rank = 0;
   is = 0;
   takes = 0;
+  planned = false;
+  gone = false;
+  below = [];
 
   constructor(card) {
     this.card = card;
@@ -40,6 +45,10 @@ class Piece {
     this.rank = wrap(rank);
     this.is = bitOf(rank) | suits;
     this.takes = besides(rank);
+  }
+
+  fits(other) {
+    return ((this.takes & other.is) | (this.is & other.takes)) !== 0 && !this.isShut;
   }
 
   get isShut() {
@@ -63,6 +72,7 @@ export class Trial {
   #help = 0;
   #streak = 0;
   #collected = 0;
+  #colours = 0;
   #jokers = 0;
 
   /** `below` lists, for each card, the indices of those it lies on. */
@@ -124,19 +134,31 @@ export class Trial {
     this.inView = this.#exposed.filter(({ card }) => card.x <= leftmost + viewWidth);
   }
 
+  /** A pair first, then the card that starts the best run, and a magnet when nothing fits. */
   #choose() {
-    let best;
+    let [best, bestWorth, magnet] = [undefined, 0, undefined];
     for (const piece of this.inView) {
-      if (!this.#canTap(piece)) continue;
-      if (piece.decoration === 'bomb') return piece;
-      best ??= piece;
+      if (piece.is === 0 && this.#partnerOf(piece)) return piece;
+      if (piece.kind === 'magnet') magnet = piece;
+      if (!piece.fits(this.#waste)) continue;
+      if (best && bestWorth === 0) bestWorth = this.#worthOfRun(best, foresight);
+      const worth = best ? this.#worthOfRun(piece, foresight) : 0;
+      if (!best || worth > bestWorth) [best, bestWorth] = [piece, worth];
     }
-    return best;
+    return best ?? magnet;
   }
 
-  #canTap(piece) {
-    if (piece.is !== 0) return ((piece.takes & this.#waste.is) | (piece.is & this.#waste.takes)) !== 0 && !piece.isShut;
-    return piece.kind === 'magnet' || this.#partnerOf(piece) !== undefined;
+  #worthOfRun(piece, depth) {
+    if (piece.decoration === 'vine') return worths.card;
+    let [own, rest] = [piece.decoration === 'bomb' ? worths.bomb : worths.card, 0];
+    for (const i of piece.below) own += this.pieces[i].covers === 1 ? worths.uncovering : 1;
+    if (depth === 1) return own;
+    piece.planned = true;
+    for (const next of this.inView) {
+      if (!next.planned && next.fits(piece)) rest = Math.max(rest, this.#worthOfRun(next, depth - 1));
+    }
+    piece.planned = false;
+    return own + 0.95 * rest;
   }
 
   #partnerOf({ kind }) {
@@ -158,7 +180,7 @@ export class Trial {
     }
     this.#take(piece);
     [this.#wasteBefore, this.#waste] = [this.#waste, piece];
-    this.#collect();
+    this.#collect(piece);
   }
 
   #cutVine(piece) {
@@ -197,13 +219,15 @@ export class Trial {
     this.#look();
   }
 
-  #collect() {
+  /** A run of one colour earns its reward twice. */
+  #collect({ is }) {
+    this.#colours = (this.#collected > 0 ? this.#colours : 0) | (is & suitsOf.R ? suitsOf.R : suitsOf.B);
     if (++this.#collected < rewardLengths[this.rewards[0]]) return;
     const reward = this.rewards.shift();
     this.#collected = 0;
     if (this.rewards.length === 0) this.rewards.push(this.random() < 0.3 ? 'joker' : 'card');
     if (reward === 'coins') this.score += 100;
-    else this.stockUsed--;
+    else this.stockUsed -= this.#colours === suitsOf.R || this.#colours === suitsOf.B ? 2 : 1;
     if (reward === 'joker') this.#jokers++;
   }
 

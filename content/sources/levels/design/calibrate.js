@@ -2,7 +2,7 @@
 import { steps } from '../shapes/place.js';
 import { Trial } from './Trial.js';
 
-export const stockSizes = { least: 8, most: 34 };
+export const stockSizes = { least: 7, most: 30 };
 const fuses = { least: 6, most: 18, metInGames: 0.92 };
 const scoreOfSpareCard = 100;
 
@@ -28,7 +28,7 @@ function starScores(scores) {
 }
 
 /** The `stock` with which the greedy player wins the share `winRate` of `games`, and the `stars` that go with it. */
-export function calibrate(level, { winRate, games = 32 }, random) {
+export function calibrate(level, { winRate, games = 24 }, random) {
   const indices = new Map(level.cards.map((card, i) => [card, i]));
   const below = level.cards.map((card) => card.below.map((lower) => indices.get(lower)));
   const trials = steps(games).map(() => new Trial(level, below, random).play());

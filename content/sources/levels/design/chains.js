@@ -3,6 +3,7 @@ import { roll } from './chance.js';
 import { isExposed } from './table.js';
 
 const keys = 'abcdefghijklmnopqrstuvwxyz';
+const ampleChoice = 5;
 const distance = (a, b) => Math.abs(a.x - b.x) + Math.abs(a.y - b.y);
 
 /** One way to clear the table that the eye can follow, with the number of cards to choose from at each step. */
@@ -23,13 +24,14 @@ function tour(cards, random) {
   return stops;
 }
 
-/** Chains about the share `flow` of the cards, and more where the player would have few to choose from. */
+/** Chains about the share `flow` of the cards, and more, in longer runs, where there are few to choose from. */
 export function threadChains(cards, flow, random) {
   const stops = tour(cards, random).filter(({ card }) => card.kind === 'plain' && !card.rank);
   for (const key of keys) {
-    const run = stops.splice(0, roll(random, 4, 7));
-    if (run.length < 2) return;
-    const choices = run.reduce((sum, stop) => sum + stop.choices, 0) / run.length;
-    if (random() < flow * 5 / choices) run.forEach(({ card }, position) => { card.chain = { key, position }; });
+    if (stops.length < 2) return;
+    const choices = stops.slice(0, 5).reduce((sum, stop) => sum + stop.choices, 0) / Math.min(stops.length, 5);
+    const need = flow * (ampleChoice / choices) ** 2;
+    const run = stops.splice(0, roll(random, 4, 6) + Math.min(Math.floor(2 * need), 6));
+    if (random() < need) run.forEach(({ card }, position) => { card.chain = { key, position }; });
   }
 }

@@ -51,6 +51,7 @@ function generate(number, random) {
       const shape = scrolls ? parade(plan, random) : compose(families[family], plan, random);
       level = build(number, scrolls ? 'parade' : family, shape, plan, random);
       if (!level.fault) return level;
+      if (level.stock) plan.flow += 0.2;
     }
   }
   return level;
@@ -58,7 +59,7 @@ function generate(number, random) {
 
 function buildFirst(number, random) {
   const { name, shape, ...plan } = firstLevels[number - 1];
-  return build(number, name, centred(shape), { amount: 0, flow: 1.1, games: 400, ...plan }, random);
+  return build(number, name, centred(shape), { amount: 0, flow: 2, games: 400, ...plan }, random);
 }
 
 /** Throws if the level breaks a rule. */

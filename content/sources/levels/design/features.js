@@ -4,12 +4,14 @@
 // adds cards above the shape; `place` changes the laid-out cards and says whether it found room.
 import { at, card, mirrored } from '../shapes/place.js';
 import { roll, shuffled } from './chance.js';
-import { allThat, freeCards, isExposed, isPlaying, ofKind } from './table.js';
+import { allThat, freeCards, isExposed, isPlaying, layOut, ofKind } from './table.js';
 
 const isBare = (each) => each.kind === 'plain' && !each.decoration && !each.suit && !each.rank && !each.open;
 const isCovered = (each) => !isExposed(each);
 const isBuried = (each) => isCovered(each) && each.above.every(isPlaying);
 const isShallow = (each) => each.above.every(isExposed);
+/** Its index shows above the cards that lie on it. */
+const peepsOut = (each) => isCovered(each) && each.turn === 0 && each.above.every(({ y }) => y < each.y - 80);
 const paysUnasked = ({ kind }) => kind === 'give' || kind === 'dollar';
 const anywhere = () => true;
 
@@ -64,7 +66,7 @@ function lockSlots(amount, random) {
 function hoverLock(shape, amount, random) {
   const slots = lockSlots(amount, random);
   const parts = [{ kind: 'leftCloud' }, { kind: 'rightCloud' }, { kind: 'lock', slots }];
-  return at(0, roll(random, -4, 4) * 30, parts.map((part) => ({ ...card(), ...part })));
+  return at(0, roll(random, -4, 3) * 30, parts.map((part) => ({ ...card(), ...part })));
 }
 
 /** Any card may happen to fit a slot; these are made to. */
@@ -77,7 +79,8 @@ function placeKeys(cards, amount, random) {
 }
 
 function hoverTortoises(shape, amount, random) {
-  const { x, y } = random.pick(shape.filter((each) => Math.abs(each.x) < 1 || Math.abs(each.x) > 200));
+  const perches = layOut(shape).filter((each) => isExposed(each) && (each.x === 0 || Math.abs(each.x) > 200));
+  const { x, y } = random.pick(perches) ?? card();
   const places = mirrored(card(x, y));
   const count = places.length === 1 ? 3 + Math.round(4 * amount) : 2 + Math.round(amount);
   return places.map((place) => ({ ...place, kind: 'tortoise', count }));
@@ -99,7 +102,7 @@ export const features = {
   bonus: { debut: 7, weight: 4, place: scattered(2, 3, anywhere, decorated('bonus')) },
   wild: { debut: 9, weight: 3, place: scattered(2, 4, anywhere, special('wild')) },
   give: { debut: 11, weight: 3, pays: true, place: scattered(1, 2, canPay, special('give', counted)) },
-  open: { debut: 13, weight: 2, place: scattered(6, 12, isCovered, () => ({ open: true })) },
+  open: { debut: 13, weight: 1.5, place: scattered(6, 16, peepsOut, () => ({ open: true })) },
   joker: { debut: 16, weight: 2, place: scattered(1, 2, isCovered, special('colour')) },
   butterfly: { debut: 19, weight: 3, place: scattered(2, 4, anywhere, decorated('butterfly')) },
   vine: { debut: 22, weight: 3, place: scattered(2, 4, isShallow, decorated('vine')) },

@@ -66,7 +66,7 @@ function* locksOpen({ cards }) {
   const keys = ofKind(freeCards(cards), 'plain').filter(({ decoration }) => !decoration);
   for (const lock of locks) {
     if (!isExposed(lock) || lock.below.length === 0 || !lock.below.every(isCloud)) yield 'a lock is not on its clouds';
-    if (lock.below.some((cloud) => cloud.below.length === 0)) yield 'a cloud hides nothing';
+    if (lock.below.some((cloud) => cloud.below.length < 3)) yield 'a cloud hides next to nothing';
     for (const slot of lock.slots) {
       const key = keys.findIndex(({ suit, rank }) => suit === slot || rank === slot);
       if (key < 0) yield `no card is sure to open the slot ${slot}`;

@@ -24,10 +24,11 @@ const coinBox = imageView('Image_Coin_Bg', coinBoxArt, { pin: 'top-left', at: [2
   pictureButton('Button_BuyCoin', '#kit_plus.png', { pin: 'right', at: [-22, 0] }),
 ]);
 
-const rewardCardCoins = tile('Image_TempCoin', { colour: 'grass', size: [290, 140], position: [168, 107] }, [
-  figure('Label_TempCoinName', 'BONUS', 32, { at: [0, 36] }),
-  imageView('Image_TempCard', emblemArt(goods.coinSack(), 60), { at: [0, -12] }),
-  figure('Label_TempCoin', '0', 40, { at: [0, -12], maxWidth: 190 }),
+// Flat, so that it leaves the rank of a card in the table's corner in sight.
+const rewardCardCoins = tile('Image_TempCoin', { colour: 'grass', size: [260, 84], position: [168, 107] }, [
+  figure('Label_TempCoinName', 'BONUS', 26, { at: [0, 36] }),
+  imageView('Image_TempCard', emblemArt(goods.coinSack(), 52), { at: [0, -2] }),
+  figure('Label_TempCoin', '0', 40, { at: [0, -2], maxWidth: 170 }),
   figure('Label_TempCoinMutil', '', 32),
 ]);
 
@@ -84,7 +85,7 @@ const help = [
 export default [
   Object.entries(atlases).map(([name, { art }]) => image(atlasPath(name), art)),
   screen('ui/UIGamePlay.csb', [
-    edgeBar('Panel_Top', 'top', { height: 330 }, [
+    edgeBar('Panel_Top', 'top', { height: 292 }, [
       rewardCardCoins, coinBox, starBar, comboMeter,
       iconButton('Button_Seting', 'gear', { diameter: 128, pin: 'top-right', at: [-88, topRow - 2] }),
     ]),

@@ -1,0 +1,134 @@
+#include "sweep/Journey.h"
+
+#include "board/data/CommonData.h"
+#include "board/data/GamePlayData.h"
+#include "drive/Script.h"
+#include "drive/board/AutoPlayer.h"
+#include "engine/scene/View.h"
+#include "engine/ui/Widget.h"
+#include "progress/player/UserData.h"
+#include "sweep/LevelPlayer.h"
+#include "sweep/Processes.h"
+
+#include <json/value.h>
+
+#include <cmath>
+#include <map>
+
+namespace sweep {
+namespace {
+
+/// Time for a screen to open whatever it opens by itself.
+constexpr float kGlance = 1.5f;
+/// Far more than the way takes; it ends a journey that goes round in circles.
+constexpr int kMostScreens = 3000;
+
+/// The dialogs that only need a button pressed. Any other is left by the back key.
+const std::map<std::string, std::string> kButtons = {
+    {"UIGameWin", "Button_Next"},    {"UIGameEnd", "Button_Close"},      {"UIContact", "Button_Later"},
+    {"UIHarvest", "Button_Collect"}, {"UIHarvestVedio", "Button_Close"}, {"UIDailyBouns", "Button_Claim"},
+};
+
+const UserData& player()
+{
+    return *UserData::getInstance();
+}
+
+bool canPayForAGame()
+{
+    return player().getLifeCount() > 0 ||
+           player().getCurrentCoin() >= GamePlayData::getInstance()->getStartNeedCoin(player().getActiveStage());
+}
+
+} // namespace
+
+Journey::Journey(const drive::Options& options, JourneyResult& result) : m_result(result)
+{
+    m_driver.launch(options);
+}
+
+void Journey::travel()
+try {
+    for (; m_result.level < kGoal && m_result.harvests <= kMostHarvests; ++m_screens) {
+        if (m_screens == kMostScreens)
+            throw drive::Failure("Gets no further than " + m_driver.frontName());
+        showSignOfLife();
+        m_driver.wait(kGlance);
+        m_driver.waitFor([this] { return m_driver.isReady(); }, "a screen to be ready");
+        answerScreen(m_driver.frontName());
+        requireNothingMissing();
+        m_result.level = player().getActiveStage();
+        m_result.coins = player().getCurrentCoin();
+    }
+} catch (const drive::Failure& failure) {
+    m_result.fault.set(failure.what());
+}
+
+void Journey::answerScreen(const std::string& name)
+{
+    if (name == "GameQuillacre")
+        playBoard();
+    else if (name == "UISelectLevel")
+        useMap();
+    else if (name == "UIGameReady")
+        startGame();
+    else if (name == "UILottery")
+        turnLotteryCard();
+    else if (name == "UIShop")
+        throw drive::Failure("Was sent to the store");
+    else if (kButtons.contains(name))
+        m_driver.press(kButtons.at(name));
+    else if (name != "UILoading" && name != "UINext")
+        m_driver.back();
+}
+
+void Journey::playBoard()
+{
+    ++m_result.games;
+    if (drive::AutoPlayer(m_driver, false).play() == "stuck") {
+        m_driver.wait(kGlance);
+        m_driver.press("Button_GameEnd");
+    }
+    m_driver.waitFor([this] { return m_driver.frontName() != "GameQuillacre"; }, "the end of the level");
+}
+
+void Journey::useMap()
+{
+    const bool isTaughtToHarvest = m_result.level >= CommonData::m_nUnlockHarvestLevel && m_result.harvests == 0;
+    if (isTaughtToHarvest || !canPayForAGame())
+        harvest();
+    else
+        drive::runCommand(m_driver, "level " + std::to_string(player().getActiveStage()));
+}
+
+void Journey::harvest()
+{
+    if (!player().getIsCanHarvestReward()) {
+        m_driver.away(CommonData::m_fHarvestCountDownTime);
+        return;
+    }
+    m_driver.press("Button_Reward");
+    m_driver.until("UIHarvest");
+    ++m_result.harvests;
+}
+
+/// The booster's tutorial leaves only the booster to press at first.
+void Journey::startGame()
+{
+    const auto takesTouches = [this](const char* name) {
+        return static_cast<engine::Widget&>(m_driver.locate(name)).isTouchEnabled();
+    };
+    if (takesTouches("Button_Retry"))
+        m_driver.press(canPayForAGame() || !takesTouches("Button_Close") ? "Button_Retry" : "Button_Close");
+    else
+        m_driver.press("Button_Left");
+}
+
+/// Taps somewhere new each time; the cards fill most of the screen.
+void Journey::turnLotteryCard()
+{
+    const auto scattered = [this](float step) { return 0.25f + 0.6f * std::fmod(step * static_cast<float>(m_screens), 1.0f); };
+    m_driver.tap(engine::view().frameSize().at({scattered(0.618f), scattered(0.414f)}));
+}
+
+} // namespace sweep
