@@ -77,18 +77,26 @@ void Journey::answerScreen(const std::string& name)
     else if (name == "UIShop")
         throw drive::Failure("Was sent to the store");
     else if (kButtons.contains(name))
-        m_driver.press(kButtons.at(name));
+        pressWhenShown(kButtons.at(name));
     else if (name != "UILoading" && name != "UINext")
         m_driver.back();
+}
+
+/// Gives up quietly if another dialog opens meanwhile.
+void Journey::pressWhenShown(const std::string& button)
+{
+    const engine::Node* screen = m_driver.front();
+    const auto isInPlace = [&] { return m_driver.locate(button).isShown() && m_driver.locate(button).actionCount() == 0; };
+    m_driver.waitFor([&] { return m_driver.front() != screen || isInPlace(); }, button);
+    if (m_driver.front() == screen)
+        m_driver.press(button);
 }
 
 void Journey::playBoard()
 {
     ++m_result.games;
-    if (drive::AutoPlayer(m_driver, false).play() == "stuck") {
-        m_driver.wait(kGlance);
-        m_driver.press("Button_GameEnd");
-    }
+    if (drive::AutoPlayer(m_driver, false).play() == "stuck")
+        pressWhenShown("Button_GameEnd");
     m_driver.waitFor([this] { return m_driver.frontName() != "GameQuillacre"; }, "the end of the level");
 }
 

@@ -19,6 +19,7 @@ public:
 
 private:
     void answerScreen(const std::string& name);
+    void pressWhenShown(const std::string& button);
     void playBoard();
     void useMap();
     void harvest();

@@ -1,4 +1,4 @@
-// The levels that are designed one by one. `winRate` is how often a player who never looks ahead should win.
+// The levels that are designed one by one. `winRate` is how often the greedy player should win without help.
 import { butterfly, fish, owl } from './families/animals.js';
 import { arch, fence } from './families/arches.js';
 import { barn, castle, cottage, fir, heart, mushroom, sailboat } from './families/buildings.js';

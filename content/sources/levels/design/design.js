@@ -21,13 +21,14 @@ const inPlacingOrder = (names) => (
   names.map((name) => features[name]).sort((a, b) => Boolean(b.waits) - Boolean(a.waits)));
 
 /** A level from a shape and a plan, or only the `fault` that rules it out. */
-export function build(number, family, shape, plan, random) {
+function build(number, family, shape, plan, random) {
   const chosen = inPlacingOrder(plan.features);
   const cards = layOut(flat(shape, chosen.map(({ hover }) => hover?.(shape, plan.amount, random))));
-  const level = { number, family, plan, cards, scrolls: plan.features.includes('scrolling'), opening: openings[number] };
-  const fault = faultOfLayout(level)
-    ?? (chosen.every(({ place }) => place?.(cards, plan.amount, random) ?? true) ? undefined : 'a feature has no room')
-    ?? faultOfCards(level);
+  const scrolls = plan.features.includes('scrolling');
+  const level = { number, family, plan, cards, scrolls, opening: openings[number] };
+  const placeFeatures = () => (
+    chosen.every(({ place }) => place?.(cards, plan.amount, random) ?? true) ? undefined : 'a feature has no room');
+  const fault = faultOfLayout(level) ?? placeFeatures() ?? faultOfCards(level);
   if (fault) return { fault };
   threadChains(cards, plan.flow, random);
   Object.assign(level, calibrate(level, plan, random));
@@ -51,6 +52,7 @@ function generate(number, random) {
       const shape = scrolls ? parade(plan, random) : compose(families[family], plan, random);
       level = build(number, scrolls ? 'parade' : family, shape, plan, random);
       if (!level.fault) return level;
+      // It was too hard for any stock that we would deal; more chains make the next try easier.
       if (level.stock) plan.flow += 0.2;
     }
   }

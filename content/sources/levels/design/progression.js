@@ -29,7 +29,7 @@ function mixOfFeatures(number, count, random) {
   return mix;
 }
 
-/** `size` is 0, 1 or 2; `amount`, from 0 to 1, is how much there is of each feature; `flow` is the share of chains. */
+/** `size` is 0, 1 or 2; `amount`, from 0 to 1, is how much there is of each feature; `flow`, how much is chained. */
 export function planOf(number, random) {
   const debut = featureWith(number);
   if (debut) return { features: [debut], size: 0, cards: 24, amount: 0, flow: 0.7, winRate: 0.9 };

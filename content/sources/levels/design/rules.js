@@ -1,9 +1,11 @@
 // What a level must be like for the game to deal it, and for a player to read it and be able to win it.
 import { extentOf } from '../shapes/place.js';
 import { stockSizes } from './calibrate.js';
+import { features } from './features.js';
 import { allThat, freeCards, isCloud, isExposed, isPlaying, ofKind, overlapsOf, reach } from './table.js';
 
 const firstBalanceLevel = 21;
+const lastDebut = 200;
 const mostCards = 60;
 /** The widest stretch of a scrolling level that is always in view together. */
 const surelyInView = 2 * reach.x;
@@ -24,15 +26,18 @@ function* fitsTheTable({ cards, scrolls }) {
 
 /** Links only ever lead to earlier cards, so there is no cycle, and no two overlapping cards are exposed together. */
 function* coversShow({ cards }) {
-  for (const [i, overlaps] of overlapsOf(cards).entries()) {
+  const all = overlapsOf(cards);
+  const underClouds = all.filter((_, i) => isCloud(cards[i])).flat();
+  for (const [i, overlaps] of all.entries()) {
     const card = cards[i];
     if (card.kind === 'lock') continue;
     if (overlaps.length !== card.below.length || overlaps.some(({ lower }) => !card.below.includes(lower))) {
       yield `${where(card)} does not lie on just what it overlaps`;
     }
     if (!overlaps.some(({ slight }) => slight)) continue;
-    const clearly = overlaps.filter(({ slight }) => !slight).map(({ lower }) => lower);
-    const hidden = allThat('below', clearly);
+    // A slight overlap does no harm if it is never the only reason why a card cannot be played.
+    const clearly = (isCloud(card) ? underClouds : overlaps).filter(({ slight }) => !slight).map(({ lower }) => lower);
+    const hidden = new Set([...clearly, ...allThat('below', clearly)]);
     const doubtful = overlaps.find(({ lower, slight }) => slight && !hidden.has(lower));
     if (doubtful) yield `${where(card)} barely touches ${where(doubtful.lower)}`;
   }
@@ -91,13 +96,15 @@ function* scrollsThrough({ cards, scrolls }) {
   if (!scrolls) return;
   if (extentOf(cards).right < reach.x + 300) yield 'has nothing to scroll to';
   for (const card of cards) {
-    if ([...allThat('above', [card])].some(({ x }) => x > card.x + surelyInView)) yield `${where(card)} is out of reach`;
+    const covers = [...allThat('above', [card])];
+    if (covers.some(({ x }) => x > card.x + surelyInView)) yield `${where(card)} is out of reach`;
   }
 }
 
 /** The most cards that can follow one another onto a waste card of that rank. */
 function longestStreak(rank, cards) {
-  const playable = cards.filter((card) => areNeighbours(card.rank, rank) && !card.above.some((c) => cards.includes(c)));
+  const isUncovered = (card) => !card.above.some((upper) => cards.includes(upper));
+  const playable = cards.filter((card) => areNeighbours(card.rank, rank) && isUncovered(card));
   return Math.max(0, ...playable.map((card) => 1 + longestStreak(card.rank, cards.filter((other) => other !== card))));
 }
 
@@ -105,7 +112,7 @@ function* suitsTheTutorials({ number, cards, opening }) {
   if (opening && longestStreak(opening, cards) === 0) yield `nothing goes onto the opening ${opening}`;
   if (number === 1 && !cards.every(({ rank }) => rank)) yield 'leaves ranks to chance';
   if (number === 1 && longestStreak(opening, cards) === cards.length) yield 'can be won without the stock';
-  const plain = number === 3 && ofKind(cards.filter(isExposed), 'plain').length;
+  const plain = ofKind(cards.filter(isExposed), 'plain').length;
   if (number === 3 && (plain < 4 || cards.length < 2 * plain)) yield 'does not show off the volcanic card';
 }
 
@@ -114,8 +121,23 @@ function* isFairlyStocked({ stock, stars }) {
   if (!stars.every((score, i) => score > (stars[i - 1] ?? 0))) yield `has the star scores ${stars}`;
 }
 
-const firstFault = (rules) => (level) => {
-  for (const rule of rules) for (const fault of rule(level)) return fault;
+function* familiesAlternate(levels) {
+  for (const [i, { number, family }] of levels.entries()) {
+    if (family === levels[i - 1]?.family) yield `level ${number} is of the same family as the one before`;
+  }
+}
+
+function* featuresComeOneByOne(levels) {
+  for (const [name, { debut }] of Object.entries(features)) {
+    const first = levels.find(({ plan }) => plan.features.includes(name));
+    if (first?.number !== debut || debut > lastDebut || first.plan.features.length > 1 || first.plan.winRate < 0.9) {
+      yield `"${name}" is not introduced alone on an easy level ${debut}`;
+    }
+  }
+}
+
+const firstFault = (rules) => (subject) => {
+  for (const rule of rules) for (const fault of rule(subject)) return fault;
   return undefined;
 };
 
@@ -126,3 +148,4 @@ export const faultOfCards = firstFault([
   offersAChoice, numbersAreInRange, payingCardsAreUncoveredByATurn, locksOpen, waitingCardsCanLeave, suitsTheTutorials,
 ]);
 export const faultOfBalance = firstFault([isFairlyStocked, numbersAreInRange]);
+export const faultOfSeries = firstFault([familiesAlternate, featuresComeOneByOne]);

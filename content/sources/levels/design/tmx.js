@@ -7,7 +7,9 @@ export const pokerTypes = {
   plain: 1, wild: 2, give: 3, magnet: 4, groundhog: 5, hammer: 6, lock: 7, leftCloud: 8, rightCloud: 8, marker: 9,
   colour: 10, tortoise: 11, dollar: 12,
 };
-const extraValues = { rising: 1, falling: 2, vine: 3, butterfly: 4, blueCurtain: 5, redCurtain: 6, gem: 7, lightning: 8 };
+const extraValues = {
+  rising: 1, falling: 2, vine: 3, butterfly: 4, blueCurtain: 5, redCurtain: 6, gem: 7, lightning: 8,
+};
 
 /** The middle of the table in the map's pixels, which count from the top left. */
 const middle = { x: 1024, y: 583 };
@@ -28,7 +30,8 @@ function decorationProperties({ name, start } = {}) {
 
 function properties(values) {
   const given = Object.entries(values).filter(([, value]) => value !== undefined && value !== '');
-  return `<properties>${given.map(([name, value]) => `<property name="${name}" value="${value}"/>`).join('')}</properties>`;
+  const elements = given.map(([name, value]) => `<property name="${name}" value="${value}"/>`);
+  return `<properties>${elements.join('')}</properties>`;
 }
 
 /** A tile object is placed, and turned, by its lower left corner. */
@@ -41,14 +44,16 @@ function objectOf(card, ids) {
   const [x, y] = cornerOf(card);
   const type = pokerTypes[card.kind];
   const place = `x="${x}" y="${y}" width="${cardSize.width}" height="${cardSize.height}"`;
-  return `  <object id="${ids.get(card)}" gid="${type}" ${place}${card.turn ? ` rotation="${card.turn}"` : ''}>${properties({
+  const turn = card.turn ? ` rotation="${card.turn}"` : '';
+  const values = properties({
     PokerType: type,
     PokerValues: titleOf(card),
     CoveredPokers: card.below.map((lower) => ids.get(lower)).join(),
     CardPathValue: card.chain && `${card.chain.key}${card.chain.position}`,
     HasOpened: card.open || undefined,
     ...decorationProperties(card.decoration),
-  })}</object>\n`;
+  });
+  return `  <object id="${ids.get(card)}" gid="${type}" ${place}${turn}>${values}</object>\n`;
 }
 
 /** The arrow stands under the leftmost card, and the flag beyond the rightmost. */
