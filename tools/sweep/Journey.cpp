@@ -86,7 +86,9 @@ void Journey::answerScreen(const std::string& name)
 void Journey::pressWhenShown(const std::string& button)
 {
     const engine::Node* screen = m_driver.front();
-    const auto isInPlace = [&] { return m_driver.locate(button).isShown() && m_driver.locate(button).actionCount() == 0; };
+    const auto isInPlace = [&] {
+        return m_driver.locate(button).isShown() && m_driver.locate(button).actionCount() == 0;
+    };
     m_driver.waitFor([&] { return m_driver.front() != screen || isInPlace(); }, button);
     if (m_driver.front() == screen)
         m_driver.press(button);
@@ -135,7 +137,9 @@ void Journey::startGame()
 /// Taps somewhere new each time; the cards fill most of the screen.
 void Journey::turnLotteryCard()
 {
-    const auto scattered = [this](float step) { return 0.25f + 0.6f * std::fmod(step * static_cast<float>(m_screens), 1.0f); };
+    const auto scattered = [this](float step) {
+        return 0.25f + 0.6f * std::fmod(step * static_cast<float>(m_screens), 1.0f);
+    };
     m_driver.tap(engine::view().frameSize().at({scattered(0.618f), scattered(0.414f)}));
 }
 

@@ -33,7 +33,10 @@ struct Block
         std::ranges::transform(wins, result.wins, wins.begin(), std::plus());
     }
     double winRate() const { return 100 * winShares / levels; }
-    double shareWith(int stars) const { return 100.0 * wins[stars] / std::max(std::reduce(wins.begin(), wins.end()), 1); }
+    double shareWith(int stars) const
+    {
+        return 100.0 * wins[stars] / std::max(std::reduce(wins.begin(), wins.end()), 1);
+    }
 };
 
 Block blockOf(LevelResults results, int first, int last)

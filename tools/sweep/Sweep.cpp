@@ -21,10 +21,9 @@ constexpr seconds kProgressPaceInLogs{30};
 
 } // namespace
 
-Sweep::Sweep(Plan plan) :
-    m_plan(std::move(plan)),
-    m_levels(makeShared<LevelResult>(m_plan.levels.size())),
-    m_journey(makeShared<JourneyResult>(1).front())
+Sweep::Sweep(Plan plan)
+    : m_plan(std::move(plan)), m_levels(makeShared<LevelResult>(m_plan.levels.size())),
+      m_journey(makeShared<JourneyResult>(1).front())
 {
     for (std::size_t i = 0; i < m_levels.size(); ++i)
         m_levels[i].level = m_plan.levels[i];
