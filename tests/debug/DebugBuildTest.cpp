@@ -76,7 +76,7 @@ TEST_F(DebugBuildTest, TheBoardTakesTheDebugKeysAndDescribesItsCards)
     key(engine::Key::F7);
     EXPECT_EQ(player().getCurrentCoin(), coins + 10000);
 
-    // With F5 any card fits, so the board empties without the stock.
+    // With F5 any card fits, so every tap takes one off the board.
     key(engine::Key::F5);
     for (int turn = 0; turn < 5; ++turn) {
         const Json::Value cards = state()["cards"];
@@ -89,6 +89,12 @@ TEST_F(DebugBuildTest, TheBoardTakesTheDebugKeysAndDescribesItsCards)
     }
     keepShot("debug-board");
 
+    back();
+    until("HelloWorld");
+
+    playLevel("level007");
+    key(engine::Key::F3);
+    until("UIGameEnd");
     back();
     until("HelloWorld");
 }
@@ -116,9 +122,11 @@ TEST_F(DebugBuildTest, TheMapOpensTheAdsTestAndTheBrowser)
         wait(0.1f);
         EXPECT_EQ(text("Label_Message"), verb + " Native :Google_M");
     }
+    drag({640, 600}, {640, 100});
+    wait(1);
     keepShot("ads-test");
 
-    back();
+    press("Button_Close");
     until("UISelectLevel");
     press("Button_Facebook");
     until("HelloWorld");
