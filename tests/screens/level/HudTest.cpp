@@ -115,6 +115,16 @@ TEST_F(Hud, ALongStreakHoldsItsTopNoteAndEarnsEachStarOnce)
     EXPECT_THAT(percentOf("ProgressBar_Star"), testing::AllOf(testing::Gt(50), testing::Lt(75)));
 }
 
+TEST_F(Hud, TheStocksPayoutCountsTowardsTheStars)
+{
+    play(descending("H"), 24);
+    hud().initScoreStar("100,2500,5000");
+    tapCard(1);
+    until("UIGameWin");
+    EXPECT_EQ(level().getCurrentScore(), 2500);
+    EXPECT_EQ(player().getHeightStarCount(2), 2);
+}
+
 TEST_F(Hud, ShowsBalancesBeyond32BitsExactly)
 {
     for (int i = 0; i < 3; ++i)
