@@ -45,15 +45,6 @@ void turnUpAtOnce(CardSprite& card)
     card.hideBackSprite(0);
 }
 
-Sprite* addSprite(Node& parent, const std::string& frame, Vec2 position, int z)
-{
-    auto* sprite = make<Sprite>();
-    sprite->showFrame(frame);
-    sprite->setPosition(position);
-    parent.addChild(sprite, z);
-    return sprite;
-}
-
 void emitParticles(Node& parent, const std::string& file, Vec2 position, int z, float seconds, float lingering)
 {
     auto* emitter = ParticleEmitter::fromFile(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/common/Arranging.h"
 #include "board/data/CommonData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Geometry.h"
@@ -33,8 +34,6 @@ float headingOf(engine::Vec2 offset);
 /// Says where the card is going, upright and at full size.
 void setUprightDest(CardSprite& card, engine::Vec2 point);
 void turnUpAtOnce(CardSprite& card);
-/// A frame of the loaded sheets as a new child; without a picture if the frame is missing.
-engine::Sprite* addSprite(engine::Node& parent, const std::string& frame, engine::Vec2 position, int z);
 void emitParticles(engine::Node& parent, const std::string& file, engine::Vec2 position, int z, float seconds,
                    float lingering);
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/helpers/TextInfo.h"
 #include "framework/tools/Tools.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/Lettering.h"
 #include "screens/level/UIGamePlay.h"
 
@@ -66,7 +66,7 @@ void burstCoins(Node* layer, Vec2 from, float wait)
 {
     for (const Vec2 direction : kBurstDirections) {
         const Vec2 to = from + direction * tarv::MathTools::randFloatNum(220, 350);
-        addSeedling(layer, kCoinFrame, from, kStepCoinDepth)
+        addSeedling(*layer, kCoinFrame, from, kStepCoinDepth)
             ->run(sequence(delay(wait), together(show(), scaleTo(0.3f, 0.5f), moveTo(0.5f, to), glimpse(0.1f)),
                            removeSelf()));
     }
@@ -103,7 +103,7 @@ void UIGamePlay::initComboMeter()
 void UIGamePlay::playAddCoinAnimation(const CardSprite* card, int coins, float wait, bool rollCoins)
 {
     const Vec2 from = card->getDestPoint();
-    Sprite* coin = addSeedling(m_pGame->getCardLayer(), kCoinFrame, from, kStepCoinDepth);
+    Sprite* coin = addSeedling(*m_pGame->getCardLayer(), kCoinFrame, from, kStepCoinDepth);
     captionCoin(coin, coins, m_nBatterNum);
     burstCoins(m_pGame->getCardLayer(), from, wait);
 

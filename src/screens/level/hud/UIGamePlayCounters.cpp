@@ -11,7 +11,7 @@
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
@@ -203,7 +203,7 @@ float UIGamePlay::playGiveCoinAnimation(Vec2 from, int count, float wait)
     const Vec2 counter = tarv::Tools::getRelativePosition(m_pCoinImage, this);
     float firstArrival = 0;
     for (int i = 0; i < count; ++i) {
-        Sprite* coin = addSeedling(m_pGame->getCardLayer(), "play_gold_01.png", from, kFlyingCoinDepth);
+        Sprite* coin = addSeedling(*m_pGame->getCardLayer(), "play_gold_01.png", from, kFlyingCoinDepth);
         coin->setGlobalZ(kOverTheHud);
         const float duration = MathTools::randFloatNum(0.2f, 1.0f) + 0.5f;
         coin->run(sequence(delay(wait),

@@ -12,7 +12,7 @@
 #include "framework/actions/MyProgress.h"
 #include "framework/tools/Tools.h"
 #include "screens/common/ScreenKit.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/UIGamePlay.h"
 
 using namespace engine;
@@ -171,7 +171,7 @@ void UIGamePlay::spillWater(bool isLeftHeavier)
     const Water& water = isLeftHeavier ? kLeftWater : kRightWater;
     const Vec2 from = m_pLibraNode->position();
     for (int i = 0; i < kDropletCount; ++i) {
-        Sprite* droplet = addSprite(this, water.droplet, from, kSpillDepth);
+        Sprite* droplet = addSprite(*this, water.droplet, from, kSpillDepth);
         Tools::switchNodeColor(droplet, tarv::NODE_COLOR_TYPE::HSV, false, water.hue, water.saturation, 1);
         droplet->setOpacity(0);
         Action* flight = lob(0.5f, from, drawSplashPoint(i), view().visibleSize().height);

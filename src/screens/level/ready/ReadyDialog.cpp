@@ -5,7 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "framework/screen/UIManager.h"
 #include "progress/player/UserData.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/Lettering.h"
 #include "screens/level/UIBuyProps.h"
 

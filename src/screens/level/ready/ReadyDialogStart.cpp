@@ -5,7 +5,7 @@
 #include "framework/sound/PlaySound.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/LevelExits.h"
 #include "screens/level/ready/ReadyDialog.h"
 #include "screens/rewards/store/UIShop.h"

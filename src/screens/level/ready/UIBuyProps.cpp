@@ -10,7 +10,7 @@
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/UIGameLibraReady.h"
 #include "screens/level/UIGameReady.h"
 #include "screens/rewards/store/UIShop.h"

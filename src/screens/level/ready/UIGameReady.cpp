@@ -9,7 +9,7 @@
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
 #include "screens/common/Flourishes.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/LevelExits.h"
 
 using namespace engine;
@@ -83,7 +83,7 @@ void UIGameReady::playFirstUseProps()
     shade->addChild(make<ColorLayer>(kBlack.withAlpha(128)));
     root()->addChild(shade, kShadeDepth);
 
-    m_pArrow = addSprite(this, "arrow.png", {}, kArrowDepth);
+    m_pArrow = addSprite(*this, "arrow.png", {}, kArrowDepth);
     m_pArrow->setName("Image_Arrow");
     m_pArrow->setAnchor({1, 0.5f});
     m_pArrow->setScale(0.5f);

@@ -6,7 +6,7 @@
 #include "framework/sound/PlaySound.h"
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/LevelExits.h"
 
 using namespace engine;

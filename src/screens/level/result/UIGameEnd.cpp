@@ -7,7 +7,7 @@
 #include "platform/analytics/Handler_Analytics.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 
 using namespace engine;
 

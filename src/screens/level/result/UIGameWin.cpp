@@ -8,7 +8,7 @@
 #include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
 #include "progress/tasks/TaskManager.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/LevelExits.h"
 #include "screens/level/UIContact.h"
 

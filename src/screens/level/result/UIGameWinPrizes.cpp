@@ -9,7 +9,7 @@
 #include "framework/tools/Tools.h"
 #include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 #include "screens/level/Lettering.h"
 #include "screens/level/UIGameWin.h"
 
@@ -65,11 +65,11 @@ void popStar(Node* star, int index)
 Sprite* addPetCard(Node* parent, int pet, Vec2 position)
 {
     Sprite* card =
-        addSeedling(parent, StringTools::format("card_%d.png", PetManager::getTier(pet)), position, kPetCardDepth);
+        addSeedling(*parent, StringTools::format("card_%d.png", PetManager::getTier(pet)), position, kPetCardDepth);
     card->setName("Image_PetCard");
     card->setSize(kPetCardSize);
     card->setCascadesOpacity(true);
-    addSprite(card, StringTools::format("pets_%d.png", pet), kPetCardSize.center(), 0)->setSize(kPetCardSize);
+    addSprite(*card, StringTools::format("pets_%d.png", pet), kPetCardSize.center(), 0)->setSize(kPetCardSize);
     return card;
 }
 
@@ -90,11 +90,11 @@ void flash(Node* node)
 
 void showOffDiamonds(Node* parent, int diamonds, Vec2 position)
 {
-    Sprite* light = addSprite(parent, "light.png", position, kLightDepth);
+    Sprite* light = addSprite(*parent, "light.png", position, kLightDepth);
     light->setScale(0);
     light->run(sequence(scaleTo(0.2f, 1.5f), delay(0.8f), fadeOut(0.2f), removeSelf()));
 
-    Sprite* diamond = addSprite(parent, "dollar.png", position, kDiamondDepth);
+    Sprite* diamond = addSprite(*parent, "dollar.png", position, kDiamondDepth);
     diamond->setSize(diamond->size() * (kDiamondHeight / diamond->size().height));
     flash(diamond);
 
@@ -125,7 +125,7 @@ void UIGameWin::playRewardCardCoins(int coins)
     for (int i = 0; i < kRewardCardCoinCount; ++i) {
         const float along = MathTools::randFloatNum(0.4f, 0.6f);
         const Vec2 bend{(from.x + to.x) * along, from.y + MathTools::randFloatNum(0, 50)};
-        Sprite* coin = addSprite(this, "gold_2.png", from, kCoinDepth);
+        Sprite* coin = addSprite(*this, "gold_2.png", from, kCoinDepth);
         coin->setScale(0);
         coin->run(sequence(delay(0.6f + MathTools::randFloatNum(0.1f, 0.3f)),
                            together(scaleTo(0.5f, 0.8f), bezierTo(0.8f, bend, bend, to)), removeSelf()));
@@ -158,7 +158,7 @@ void UIGameWin::playPetCard()
 
     UITools::addSpriteAndTexture(kPetSheet);
     addPetCard(this, m_nPetID, from)->run(twirlIntoNotebook(from, corner));
-    addSprite(this, "notebook_small.png", above, kNotebookDepth)
+    addSprite(*this, "notebook_small.png", above, kNotebookDepth)
         ->run(sequence(moveTo(0.5f, corner), delay(1.5f), scaleTo(0.1f, 1.2f), scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1),
                        delay(0.5f), moveTo(0.5f, above)));
     UITools::removeSpriteAndTexture(kPetSheet);

@@ -1,4 +1,4 @@
-#include "screens/level/Arranging.h"
+#include "screens/common/Arranging.h"
 
 #include "engine/graphics/Sprite.h"
 
@@ -15,16 +15,16 @@ void centerInRow(const Node* panel, std::initializer_list<RowItem> items)
     }
 }
 
-Sprite* addSprite(Node* parent, std::string_view frame, Vec2 position, int z)
+Sprite* addSprite(Node& parent, std::string_view frame, Vec2 position, int z)
 {
     auto* sprite = make<Sprite>();
     sprite->showFrame(frame);
     sprite->setPosition(position);
-    parent->addChild(sprite, z);
+    parent.addChild(sprite, z);
     return sprite;
 }
 
-Sprite* addSeedling(Node* parent, std::string_view frame, Vec2 position, int z)
+Sprite* addSeedling(Node& parent, std::string_view frame, Vec2 position, int z)
 {
     Sprite* sprite = addSprite(parent, frame, position, z);
     sprite->setVisible(false);

@@ -10,7 +10,7 @@ class Node;
 class Sprite;
 } // namespace engine
 
-/// Placing that the HUD and the level's dialogs share.
+/// Putting nodes in their places.
 
 struct RowItem
 {
@@ -23,6 +23,6 @@ struct RowItem
 void centerInRow(const engine::Node* panel, std::initializer_list<RowItem> items);
 
 /// Adds a sprite of a loaded frame. A missing frame gives a sprite without a picture.
-engine::Sprite* addSprite(engine::Node* parent, std::string_view frame, engine::Vec2 position, int z);
+engine::Sprite* addSprite(engine::Node& parent, std::string_view frame, engine::Vec2 position, int z);
 /// The same, but hidden, clear and tiny, for an animation to grow.
-engine::Sprite* addSeedling(engine::Node* parent, std::string_view frame, engine::Vec2 position, int z);
+engine::Sprite* addSeedling(engine::Node& parent, std::string_view frame, engine::Vec2 position, int z);
