@@ -24,7 +24,6 @@ namespace {
 
 enum Depth
 {
-    kDiamondCountDepth = 2,
     kNotebookDepth = 100,
     kPetCardDepth = 101,
     kLightDepth = 1000,
@@ -100,7 +99,7 @@ void showOffDiamonds(Node* parent, int diamonds, Vec2 position)
 
     Text* count = makeNumberText(StringTools::format("x%d", diamonds), kAmountStyle, 62);
     count->setPosition(position - Vec2{0, kDiamondHeight / 2 + 30 + count->size().height / 2});
-    parent->addChild(count, kDiamondCountDepth);
+    parent->addChild(count, kDiamondDepth);
     flash(count);
 }
 
