@@ -1,10 +1,10 @@
 #pragma once
 
-#include "screens/common/Arranging.h"
 #include "board/data/CommonData.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Geometry.h"
 #include "framework/sound/PlaySound.h"
+#include "screens/common/Arranging.h"
 
 #include <string>
 

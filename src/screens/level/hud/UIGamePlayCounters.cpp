@@ -10,8 +10,8 @@
 #include "framework/sound/PlaySound.h"
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
-#include "screens/common/ScreenKit.h"
 #include "screens/common/Arranging.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/level/UIGamePlay.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include "engine/ui/LoadingBar.h"
 #include "framework/actions/MyProgress.h"
 #include "framework/tools/Tools.h"
-#include "screens/common/ScreenKit.h"
 #include "screens/common/Arranging.h"
+#include "screens/common/ScreenKit.h"
 #include "screens/level/UIGamePlay.h"
 
 using namespace engine;

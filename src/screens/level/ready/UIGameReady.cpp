@@ -8,8 +8,8 @@
 #include "framework/sound/PlaySound.h"
 #include "framework/tools/Tools.h"
 #include "progress/player/UserData.h"
-#include "screens/common/Flourishes.h"
 #include "screens/common/Arranging.h"
+#include "screens/common/Flourishes.h"
 #include "screens/level/LevelExits.h"
 
 using namespace engine;
