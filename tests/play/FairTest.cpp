@@ -49,6 +49,22 @@ TEST_F(FairTest, ASpinIsKeptThoughTheGameEndsWhileTheReelsRun)
     expectCoinsOnMap();
 }
 
+TEST_F(FairTest, TheSlotMachineLeadsBackToTheBalanceMapThatItWasEnteredFrom)
+{
+    givenPlayerAt(200);
+    startOnMap();
+    press("Button_Libra");
+    until("UILevelLibra");
+    press("Button_Slot");
+    until("UISlotMachine");
+    press("Button_Spin");
+    wait(7);
+    press("Button_Close");
+    until("UILevelLibra");
+    EXPECT_GE(player().getCurrentCoin(), 5600);
+    expectCoinsOnMap();
+}
+
 TEST_F(FairTest, TheGiftBoxLeadsThroughTheLotteryToItsLevelOnce)
 {
     givenPlayerAt(8);

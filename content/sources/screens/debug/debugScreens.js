@@ -4,6 +4,7 @@ import { button, buttonArt, framedBoard, label, list, panel, screen, tile } from
 
 const SIZE = [2048, 1536];
 const ROW = [720, 120];
+const HELP = 'Tap a level twice to play it.\nF5 reads the folder again.';
 
 const rowTemplate = tile('Panel_Item', { size: ROW, visible: false }, [
   label('Label_Level', 'level001', { style: 'strong', at: [0, 6], maxWidth: 640 }),
@@ -28,7 +29,7 @@ export default [
       size: [ROW[0], 1240], gap: 0, at: [0, 0],
     })),
     scores,
-    label('Label_Help', 'Tap a level twice to play it.\nF5 reads the folder again.', { style: 'light', at: [490, -220] }),
+    label('Label_Help', HELP, { style: 'light', at: [490, -220] }),
     button('Button', 'Map', { colour: 'blue', at: [490, -560] }),
     rowTemplate,
   ], { size: SIZE }),
