@@ -132,8 +132,8 @@ TEST_F(DesktopHostTest, FixedAnswersComeOnTimeAndShowNoSheet)
 
 TEST_F(DesktopHostTest, TheAccountAndItsCloudSaveOutlastARestartUntilSignOut)
 {
-    const auto signedInAfter = [this](void (JniAbout::*request)()) {
-        (hub.*request)();
+    const auto signedInAfter = [this](const std::function<void(JniAbout&)>& request) {
+        request(hub);
         eventsAfter(0.1f);
         return hub.getIsLoginSuc();
     };
