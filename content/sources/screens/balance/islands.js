@@ -82,8 +82,8 @@ function stageIsland(seed, stages, things) {
   const [first, middle, last] = stages;
   const centre = [(first[0] + last[0]) / 2, (first[1] + middle[1] + last[1]) / 3 - 8];
   const slope = (first[1] - last[1]) / (first[0] - last[0]);
-  const way = ink`M${first[0] + 60} ${first[1] + 10}L${stages}l-70 -30`;
-  const clearings = (grow, colour) => line(way, colour, 50 + grow)
+  const trail = ink`M${first[0] + 60} ${first[1] + 10}L${stages}l-70 -30`;
+  const clearings = (grow, colour) => line(trail, colour, 50 + grow)
     + stages.map(([x, y]) => oval(x, y, 104 + grow / 2, 56 + grow / 2, colour)).join('');
   return put(...centre, land(roll, 470, 132, 235, slope)) + clearings(12, '#d2ae68') + clearings(0, summer.path)
     + put(...centre, standing(roll, things));
@@ -121,31 +121,43 @@ const puff = (seed, x, y, rx) => shape(scalloped(dice(seed), x, y, rx, rx * 0.26
 function homeFarm() {
   const roll = dice(5);
   const things = [
-    ['oak', -720, -20, 1.15], ['barn', -470, 10, 1.15], ['hayBales', -220, 40], ['cow', -60, 30, 1.1],
+    ['oak', -720, -20, 1.15], ['barn', -470, 10, 1.15], ['hayBales', -220, 40], ['cow', -70, 70, 1.1],
     ['windmill', 620, -20, 1.25], ['orchardTree', 790, 30, 0.9], ['ewe', 450, 70], ['flowers', -620, 70],
-    ['flowers', 100, 90], ['pig', -330, 100], ['tulipBed', 640, 84],
+    ['flowers', 330, 100], ['pig', -330, 100], ['tulipBed', 640, 84],
   ];
-  return put(960, 1300, land(roll, 890, 140, 230) + line('M270 -80Q300 20 150 40', summer.path, 60)
+  return put(960, 1300, land(roll, 890, 140, 230) + line('M236 0Q240 80 110 100', summer.path, 60)
     + standing(roll, things));
 }
 
-function page(islands, below, sights) {
-  const stages = islands.map(([spots]) => spots);
+const rungs = `M-26 0V-190M26 0V-190${repeat(6, (i) => ink`M-26 ${-24 - i * 29}h52`)}`;
+const ladder = put(1196, 1306, line(rungs, '#7d4e2a', 14) + line(rungs, PLANK, 8), 1, 6);
+
+/** `islands` are pairs of three buttons' feet and the number of a garden, from the bottom up. */
+function way(islands) {
   const lands = islands.map(([spots, garden]) => stageIsland(garden + 1, spots, gardens[garden]));
-  const bridges = stages.slice(1).map((upper, i) => bridge(stages[i].at(-1), upper[0]));
-  return painting(WIDTH, HEIGHT, sights + below + lands.join('') + bridges.join(''));
+  const bridges = islands.slice(1).map(([upper], i) => bridge(islands[i][0].at(-1), upper[0]));
+  return [...lands, ...bridges].join('');
 }
 
 const nextIsland = [feet(laterStages[0], 1), 0];
 
-export default () => [
-  image('ui/UI/map1.png', page([[feet(firstStages[0]), 1], [feet(firstStages[1]), 2], nextIsland], homeFarm(),
-    islet(7, 240, 640, 190, [['flowers', 110, 20], ['bush', -120, 10, 0.7]], scales)
-    + islet(8, 1690, 330, 180, [['cottage', 0, 10], ['flowers', 100, 34], ['cat', -110, 30]]))),
-  image('ui/UI/map2.png', page([...laterStages.map((stages, i) => [feet(stages), i]), nextIsland], '',
-    islet(9, 235, 1010, 200, [['pine', -110, -10, 0.8], ['pine', 100, -20, 0.65], ['deer', 130, 24, 0.8]], waterfall)
-    + islet(10, 230, 330, 180, [['windmill', -20, 10, 0.95], ['ewe', 100, 30, 0.8]])
-    + islet(11, 1700, 780, 185, [['flowers', 110, 20], ['flowers', -110, 24]], scales)
-    + islet(12, 1690, 1290, 170, [['cottage', 0, 6, 0.9], ['dog', -100, 34]])
-    + puff(1, 330, 500, 130) + puff(2, 1620, 950, 120))),
+const firstPage = () => [
+  islet(7, 240, 640, 190, [['flowers', 110, 20], ['bush', -120, 10, 0.7]], scales),
+  islet(8, 1690, 330, 180, [['cottage', 0, 10], ['flowers', 100, 34], ['cat', -110, 30]]),
+  homeFarm(),
+  way([...firstStages.map((stages, i) => [feet(stages), i + 1]), nextIsland]),
+  ladder,
 ];
+
+const laterPage = () => [
+  islet(9, 235, 1010, 200, [['pine', -110, -10, 0.8], ['pine', 100, -20, 0.65], ['deer', 130, 24, 0.8]], waterfall),
+  islet(10, 230, 330, 180, [['windmill', -20, 10, 0.95], ['ewe', 100, 30, 0.8]]),
+  islet(11, 1700, 780, 185, [['flowers', 110, 20], ['flowers', -110, 24]], scales),
+  islet(12, 1690, 1290, 170, [['cottage', 0, 6, 0.9], ['dog', -100, 34]]),
+  puff(1, 330, 500, 130),
+  puff(2, 1620, 950, 120),
+  way([...laterStages.map((stages, i) => [feet(stages), i]), nextIsland]),
+];
+
+export default () => [firstPage(), laterPage()]
+  .map((parts, i) => image(`ui/UI/map${i + 1}.png`, painting(WIDTH, HEIGHT, parts.join(''))));
