@@ -19,8 +19,8 @@ namespace desktop {
 namespace {
 
 /// Without one of these, the game could not even say on screen that something is missing.
-constexpr const char* kFilesToSpeakWith[] = {"fonts/display.ttf", "text/lan_en.txt", "ui/UI/UI.plist", "ui/UI/UI.pvr.ccz",
-                                             "ui/host/HostAlert.csb"};
+constexpr const char* kFilesToSpeakWith[] = {"fonts/display.ttf", "text/lan_en.txt", "ui/UI/UI.plist",
+                                             "ui/UI/UI.pvr.ccz", "ui/host/HostAlert.csb"};
 
 std::string environment(const char* name)
 {
@@ -76,7 +76,8 @@ void openFolders(const std::string& content, const std::string& data)
     if (isHeldByAnotherProcess(Files::writableDirectory() + "lock"))
         throw std::runtime_error("Tablewren is already running with the data in " + data + ".");
     if (!KeyValueStore::shared().isOpen())
-        throw std::runtime_error("The saved game in " + data + " cannot be opened, and was left as it is. Is the disk " +
+        throw std::runtime_error("The saved game in " + data +
+                                 " cannot be opened, and was left as it is. Is the disk " +
                                  "full, or the file protected?");
 }
 

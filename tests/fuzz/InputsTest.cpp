@@ -23,7 +23,8 @@ std::vector<std::string> keptInputs()
 std::string testName(const testing::TestParamInfo<std::string>& input)
 {
     std::string name = input.param;
-    std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
     return name;
 }
 

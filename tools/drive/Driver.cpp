@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "board/data/GameData.h"
 #include "core/math/MathTools.h"
 #include "core/time/TimeTools.h"
 #include "desktop/Folders.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
-#include "board/data/GameData.h"
 #include "framework/helpers/UITools.h"
 #include "framework/screen/UILayer.h"
 #include "platform/JniAbout.h"

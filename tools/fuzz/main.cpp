@@ -10,9 +10,25 @@
 namespace {
 
 constexpr const char* kDigits = "0123456789";
-constexpr std::array kAwkwardNumbers = {
-    "0", "-1", "1", "14", "53", "99", "3451", "65536", "2147483647", "-2147483648", "2000000000", "4294967296",
-    "9223372036854775807", "-9223372036854775808", "1e39", "1e-39", "0.5", "nan", ""};
+constexpr std::array kAwkwardNumbers = {"0",
+                                        "-1",
+                                        "1",
+                                        "14",
+                                        "53",
+                                        "99",
+                                        "3451",
+                                        "65536",
+                                        "2147483647",
+                                        "-2147483648",
+                                        "2000000000",
+                                        "4294967296",
+                                        "9223372036854775807",
+                                        "-9223372036854775808",
+                                        "1e39",
+                                        "1e-39",
+                                        "0.5",
+                                        "nan",
+                                        ""};
 
 /// Changing single bytes seldom makes a number that overflows something.
 std::string withAwkwardNumber(std::string text, unsigned seed)

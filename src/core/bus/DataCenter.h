@@ -29,7 +29,9 @@ public:
     /// Drops the receivers that left during a broadcast.
     void clearRemoveListener();
     /// Has no effect: the bus carries no messages by name.
-    void registerDataListener(const std::string& /*name*/, engine::Object* /*target*/, DataListener::Callback /*callback*/) {}
+    void registerDataListener(const std::string& /*name*/, engine::Object* /*target*/,
+                              DataListener::Callback /*callback*/)
+    {}
 
 private:
     using Receivers = std::vector<std::weak_ptr<Data*>>;

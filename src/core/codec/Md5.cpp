@@ -16,7 +16,8 @@ std::uint32_t sineConstant(std::size_t step)
     static const auto table = [] {
         std::array<std::uint32_t, 64> values{};
         for (std::size_t index = 0; index < values.size(); ++index)
-            values[index] = static_cast<std::uint32_t>(std::ldexp(std::abs(std::sin(static_cast<double>(index + 1))), 32));
+            values[index] =
+                static_cast<std::uint32_t>(std::ldexp(std::abs(std::sin(static_cast<double>(index + 1))), 32));
         return values;
     }();
     return table[step];

@@ -23,7 +23,8 @@ std::uint32_t scramble(std::uint32_t word, std::uint32_t sum, const std::uint32_
     return ((word << 4) + halfKey[0]) ^ (word + sum) ^ ((word >> 5) + halfKey[1]);
 }
 
-int forEachBlock(unsigned char* buffer, int size, const std::uint32_t* key, void (*cipher)(unsigned char*, const std::uint32_t*))
+int forEachBlock(unsigned char* buffer, int size, const std::uint32_t* key,
+                 void (*cipher)(unsigned char*, const std::uint32_t*))
 {
     if (size < 1)
         return 0;
@@ -94,7 +95,8 @@ int TeaKey::EncipherString(const std::wstring& text, std::wstring& hex, const st
 int TeaKey::DecipherString(const std::wstring& hex, std::wstring& text, const std::uint32_t* key)
 {
     text.clear();
-    if (!key || hex.size() / 2 % kBlockSize != 0 || hex.size() % 2 != 0 || std::ranges::count(hex, kNoDigit, Asc2Hex) > 0)
+    if (!key || hex.size() / 2 % kBlockSize != 0 || hex.size() % 2 != 0 ||
+        std::ranges::count(hex, kNoDigit, Asc2Hex) > 0)
         return BadArgument;
     if (hex.empty())
         return 0;
@@ -114,7 +116,8 @@ int TeaKey::DecipherString(const std::wstring& hex, std::wstring& text, const st
 
 unsigned char TeaKey::Asc2Hex(wchar_t digit)
 {
-    const std::size_t value = std::min(std::wstring_view(L"0123456789ABCDEF").find(digit), std::wstring_view(L"0123456789abcdef").find(digit));
+    const std::size_t value = std::min(std::wstring_view(L"0123456789ABCDEF").find(digit),
+                                       std::wstring_view(L"0123456789abcdef").find(digit));
     return value == std::wstring_view::npos ? kNoDigit : static_cast<unsigned char>(value);
 }
 

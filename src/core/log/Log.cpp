@@ -37,8 +37,8 @@ void Log::doLog(BaseLog::Level level, const char* format, ...)
 std::string Log::formater(BaseLog::Level level)
 {
     const MyTime now = TimeTools::getLocalTimes();
-    return StringTools::format("[%d-%d-%d %d:%d:%d:%d][%s]", now.year, now.month, now.day, now.hour, now.minute, now.second,
-                               now.millisecond, nameOf(level));
+    return StringTools::format("[%d-%d-%d %d:%d:%d:%d][%s]", now.year, now.month, now.day, now.hour, now.minute,
+                               now.second, now.millisecond, nameOf(level));
 }
 
 } // namespace tarv

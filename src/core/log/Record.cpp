@@ -23,7 +23,8 @@ Json::Value toJson(const RecordContent& entry)
 bool isEntry(const Json::Value& value)
 {
     return value.isObject() && value["m_nTime"].isConvertibleTo(Json::stringValue) &&
-           value["m_sSceneID"].isConvertibleTo(Json::stringValue) && value["m_nOperatorID"].isConvertibleTo(Json::intValue) &&
+           value["m_sSceneID"].isConvertibleTo(Json::stringValue) &&
+           value["m_nOperatorID"].isConvertibleTo(Json::intValue) &&
            value["m_bIsPress"].isConvertibleTo(Json::booleanValue);
 }
 

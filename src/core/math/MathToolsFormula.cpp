@@ -19,9 +19,13 @@ struct Function
 
 // Longer names first, since they end in the shorter ones.
 const Function kFunctions[] = {
-    {"acsin", MathStype::ArcSine, std::asin}, {"accos", MathStype::ArcCosine, std::acos},
-    {"actan", MathStype::ArcTangent, std::atan}, {"sin", MathStype::Sine, std::sin},
-    {"cos", MathStype::Cosine, std::cos}, {"tan", MathStype::Tangent, std::tan}, {"", MathStype::None, [](double x) { return x; }},
+    {"acsin", MathStype::ArcSine, std::asin},
+    {"accos", MathStype::ArcCosine, std::acos},
+    {"actan", MathStype::ArcTangent, std::atan},
+    {"sin", MathStype::Sine, std::sin},
+    {"cos", MathStype::Cosine, std::cos},
+    {"tan", MathStype::Tangent, std::tan},
+    {"", MathStype::None, [](double x) { return x; }},
 };
 
 const Function& functionEnding(std::string_view text)

@@ -35,7 +35,8 @@ void TimeTools::sendAsynNetTime(const std::string& address, NetTimeCallback call
     m_mapGetNetCallbacks[id] = std::move(callback);
 
     HttpClient::shared().setTimeouts(Timeouts);
-    HttpClient::shared().send({.url = address, .tag = tag, .userValue = static_cast<double>(id), .onResponse = getNetTimeCallback});
+    HttpClient::shared().send(
+        {.url = address, .tag = tag, .userValue = static_cast<double>(id), .onResponse = getNetTimeCallback});
 }
 
 void TimeTools::getNetTimeCallback(const HttpResponse& response)

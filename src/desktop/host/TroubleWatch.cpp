@@ -32,7 +32,8 @@ std::string textInAnyLanguage(const std::string& key)
 TroubleWatch::TroubleWatch()
 {
     scheduler().schedule(this, "check", [this](float) { check(); }, {.interval = secondsBetweenChecks});
-    notifications().observe(this, tarv::SavaDataListener::MessageSaveDamaged, [this](void*) { m_isSaveDamaged = true; });
+    notifications().observe(this, tarv::SavaDataListener::MessageSaveDamaged,
+                            [this](void*) { m_isSaveDamaged = true; });
 }
 
 TroubleWatch::~TroubleWatch()

@@ -22,7 +22,8 @@ struct Reporter : vandrel::Component
 
 TEST(Components, AreInstalledUpdatedAndTakenOffInTurn)
 {
-    static const vandrel::ComponentInfo info{"Reporter", []() -> std::unique_ptr<vandrel::Component> { return std::make_unique<Reporter>(); }};
+    static const vandrel::ComponentInfo info{
+        "Reporter", []() -> std::unique_ptr<vandrel::Component> { return std::make_unique<Reporter>(); }};
     ASSERT_TRUE(vandrel::Component::RegsiterComponentInfo(&info));
     {
         vandrel::ComponentManager manager(nullptr);

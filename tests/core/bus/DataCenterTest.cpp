@@ -1,5 +1,6 @@
-#include "core/base/Singleton.h"
 #include "core/bus/DataCenter.h"
+
+#include "core/base/Singleton.h"
 
 #include <gtest/gtest.h>
 

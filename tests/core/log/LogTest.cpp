@@ -45,7 +45,8 @@ TEST(OperationLog, IsWrittenOnceAndReadBack)
 
 TEST(OperationLog, TextOfTheWrongShapeGivesAnEmptyLog)
 {
-    for (const char* json : {"", "[{", "{}", "7", "[{},1]", R"([{"m_nOperatorID":"x"}])", R"([{"m_nOperatorID":1e30}])", R"([{"m_nTime":[1]}])"}) {
+    for (const char* json : {"", "[{", "{}", "7", "[{},1]", R"([{"m_nOperatorID":"x"}])", R"([{"m_nOperatorID":1e30}])",
+                             R"([{"m_nTime":[1]}])"}) {
         Record record;
         record.pushRecord("map", 1, true);
         record.setQueueRecode(json);

@@ -17,7 +17,8 @@ struct StateMachine : testing::Test
             state->setStartState(this, &StateMachine::started);
             state->setEndState([this](State* ended) { events += "-" + ended->getStateName(); });
             state->setUpState([this](State*, float) { events += "."; });
-            state->setDelayState([this](State*, State*, StateTime time) { events += time.remainderTime > 0 ? "w" : "W"; });
+            state->setDelayState(
+                [this](State*, State*, StateTime time) { events += time.remainderTime > 0 ? "w" : "W"; });
         }
         machine.startState("a");
         steps(1);

@@ -50,15 +50,9 @@ TEST_F(TextTableTest, LinesBecomeARectangle)
 TEST_F(TextTableTest, CommaCellsMayBeQuoted)
 {
     const std::pair<const char*, TextTable::Row> cases[] = {
-        {"a,,b", {"a", "", "b"}},
-        {",a,", {"", "a"}},
-        {",", {""}},
-        {R"("a,b",c)", {"a,b", "c"}},
-        {R"("a""b""")", {R"(a"b")"}},
-        {R"("")", {""}},
-        {R"(""",")", {R"(",)"}},
-        {R"("a,b)", {"a,b"}},
-        {R"("a"x,c)", {"a", "", "c"}},
+        {"a,,b", {"a", "", "b"}},     {",a,", {"", "a"}},           {",", {""}},
+        {R"("a,b",c)", {"a,b", "c"}}, {R"("a""b""")", {R"(a"b")"}}, {R"("")", {""}},
+        {R"(""",")", {R"(",)"}},      {R"("a,b)", {"a,b"}},         {R"("a"x,c)", {"a", "", "c"}},
         {R"(a"b)", {R"(a"b)"}},
     };
     for (const auto& [line, cells] : cases)

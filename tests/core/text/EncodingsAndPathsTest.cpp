@@ -30,8 +30,9 @@ TEST(Encodings, OnlyCompleteMultiByteCharactersCount)
 
 TEST(Paths, OnlyAWholeParentStepIsFolded)
 {
-    const std::pair<const char*, const char*> cases[] = {{"a/b/../c", "a/c"}, {"a/b/c/../../d", "a/d"}, {"x/y/..", "x"},
-        {"a/b/..c", "a/b/..c"}, {"/../b/", "/../b/"}, {"../../a", "../../a"}, {"", ""}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/b/../c", "a/c"},  {"a/b/c/../../d", "a/d"}, {"x/y/..", "x"}, {"a/b/..c", "a/b/..c"},
+        {"/../b/", "/../b/"}, {"../../a", "../../a"},   {"", ""}};
     for (const auto& [path, folded] : cases)
         EXPECT_EQ(StringTools::getFilePath(path), folded);
     EXPECT_EQ(StringTools::getFileName("dir\\sub/file"), "/file");

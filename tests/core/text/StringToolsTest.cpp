@@ -15,14 +15,8 @@ TEST(StringTools, SplitKeepsEmptyPiecesExceptTheLast)
         const char* separator;
         StringTools::Texts pieces;
     } cases[] = {
-        {"", ",", {}},
-        {"abc", ",", {"abc"}},
-        {"a,,b", ",", {"a", "", "b"}},
-        {",a", ",", {"", "a"}},
-        {"a,", ",", {"a"}},
-        {",", ",", {""}},
-        {"a:::b", "::", {"a", ":b"}},
-        {"abc", "", {"abc"}},
+        {"", ",", {}},      {"abc", ",", {"abc"}}, {"a,,b", ",", {"a", "", "b"}}, {",a", ",", {"", "a"}},
+        {"a,", ",", {"a"}}, {",", ",", {""}},      {"a:::b", "::", {"a", ":b"}},  {"abc", "", {"abc"}},
     };
     for (const auto& [text, separator, pieces] : cases)
         EXPECT_EQ(StringTools::split(text, separator), pieces) << text;
@@ -36,7 +30,8 @@ TEST(StringTools, SplitKeepsEmptyPiecesExceptTheLast)
 TEST(StringTools, ReadsNumbersAsFarAsTheyGo)
 {
     const std::pair<const char*, int> integers[] = {
-        {"", 0}, {"abc", 0}, {" 42x", 42}, {"-5", -5}, {"3.9", 3}, {"010", 10}, {"4294967297", 1}, {"99999999999999999999", -1}};
+        {"", 0},    {"abc", 0},  {" 42x", 42},      {"-5", -5},
+        {"3.9", 3}, {"010", 10}, {"4294967297", 1}, {"99999999999999999999", -1}};
     for (const auto& [text, number] : integers)
         EXPECT_EQ(StringTools::toInt(text), number) << text;
 

@@ -4,7 +4,8 @@
 
 TEST(PetManager, RarerTiersTakeFewerRolls)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {79, 8}, {80, 9}, {111, 16}, {112, 17}, {135, 24}, {136, 25}, {151, 32}, {152, 33}, {159, 40}, {160, 0}, {479, 0}, {490, 2}};
+    const std::pair<int, int> cases[] = {{0, 1},    {79, 8},   {80, 9},   {111, 16}, {112, 17}, {135, 24}, {136, 25},
+                                         {151, 32}, {152, 33}, {159, 40}, {160, 0},  {479, 0},  {490, 2}};
     for (const auto& [roll, pet] : cases)
         EXPECT_EQ(PetManager::getPetOfRoll(roll, false), pet) << roll;
     EXPECT_EQ(PetManager::getPetOfRoll(160, true), 1);

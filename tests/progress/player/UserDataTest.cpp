@@ -106,14 +106,16 @@ TEST_F(UserDataTest, MilestonesAreCountedOverRestartsAndReportedOnce)
         std::ranges::copy(java.takeCalls(), std::back_inserter(events));
         reload();
     }
-    EXPECT_THAT(events, ElementsAre(HasSubstr("qz_harvest_5"), HasSubstr("qz_harvest_10"), HasSubstr("qz_rewarded_ads_10"), HasSubstr("qz_used_boosters_10")));
+    EXPECT_THAT(events, ElementsAre(HasSubstr("qz_harvest_5"), HasSubstr("qz_harvest_10"),
+                                    HasSubstr("qz_rewarded_ads_10"), HasSubstr("qz_used_boosters_10")));
 }
 
 TEST_F(UserDataTest, TheFirstLanguageIsTheDevices)
 {
     content.write("text/lan.txt", "id,lan_code\nblank,\ngerman,de\ntaiwanese,zh_TW\n");
     GameData::getInstance()->initConfig();
-    const std::pair<const char*, const char*> cases[] = {{"DE", "german"}, {"de_AT", "german"}, {"zh_tw", "taiwanese"}, {"zh", "en"}, {"", "en"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"DE", "german"}, {"de_AT", "german"}, {"zh_tw", "taiwanese"}, {"zh", "en"}, {"", "en"}};
     for (const auto& [device, language] : cases) {
         tarv::CommonInfo::m_sSystemLanague = device;
         loadDocument("");

@@ -1,10 +1,10 @@
 #include "progress/PlayerFixture.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
-#include <unistd.h>
 
 namespace {
 

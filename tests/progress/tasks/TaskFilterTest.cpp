@@ -79,7 +79,8 @@ TEST(TaskFilter, ARangeIncludesBothEnds)
 
 TEST(TaskFilter, WhatIsLeftToChanceTakesEveryValue)
 {
-    const std::tuple<TaskClumPokerInfo::ClumPokerType, const char*, std::size_t> cases[] = {{Kind, "G", 4}, {Kind, "0", 13}, {Range, "", 12}};
+    const std::tuple<TaskClumPokerInfo::ClumPokerType, const char*, std::size_t> cases[] = {
+        {Kind, "G", 4}, {Kind, "0", 13}, {Range, "", 12}};
     for (const auto& [type, text, outcomes] : cases) {
         std::set<std::string> seen;
         for (int draw = 0; draw < 200; ++draw)

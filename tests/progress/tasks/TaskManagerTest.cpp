@@ -42,8 +42,8 @@ TEST_F(Tasks, GoalsAndRewardsScaleWithTheHighestLevel)
 
 TEST_F(Tasks, EachKindCountsOnlyItsOwnReports)
 {
-    const std::tuple<std::string, const char*, int> cases[] = {
-        {"1 s", "1", 70}, {"1 U", "2", 500}, {"2 W", "3", 0}, {"4 t", "5", 1}, {"4 P", "6", 2}, {"5 X", "7", 0}};
+    const std::tuple<std::string, const char*, int> cases[] = {{"1 s", "1", 70}, {"1 U", "2", 500}, {"2 W", "3", 0},
+                                                               {"4 t", "5", 1},  {"4 P", "6", 2},   {"5 X", "7", 0}};
     for (const auto& [kind, name, progress] : cases) {
         useTasks("1 " + kind + " 9999 1 500 1 2");
         dealGeneral();

@@ -16,10 +16,10 @@ void playOn(UserData& player)
 {
     player.addCurrentCoin(1000);
     player.addCurrentDiamond(1);
-    for (const auto add : {&UserData::addWildCount, &UserData::addVolcanicCount, &UserData::addLifeCount,
-                           &UserData::addInsterWildCardCount, &UserData::addInsterVolcanicCardCount,
-                           &UserData::addInsterRemoveCardCount, &UserData::addInsterWildColorCardCount,
-                           &UserData::addTaskCount, &UserData::addPlusTaskCount})
+    for (const auto add :
+         {&UserData::addWildCount, &UserData::addVolcanicCount, &UserData::addLifeCount,
+          &UserData::addInsterWildCardCount, &UserData::addInsterVolcanicCardCount, &UserData::addInsterRemoveCardCount,
+          &UserData::addInsterWildColorCardCount, &UserData::addTaskCount, &UserData::addPlusTaskCount})
         (player.*add)(1);
     player.setActiveStage(player.gotoNextLevel());
     player.getStartLevel();
