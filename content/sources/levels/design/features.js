@@ -25,11 +25,13 @@ function matchedSets(cards, suits) {
   return [...sets.values()].filter((set) => set.every((each) => isBare(each) && suits(each)));
 }
 
-/** Changes at least `least` cards, and more as `amount` goes from 0 to 1. */
+/** Changes at least `least` cards, and more as `amount` goes from 0 to 1. At 0, as on a debut, they are on show. */
 const scattered = (least, most, suits, change) => (cards, amount, random) => {
   const wanted = Math.round(least + (most - least) * amount);
   let changed = 0;
-  for (const set of shuffled(random, matchedSets(cards, suits))) {
+  const sets = shuffled(random, matchedSets(cards, suits));
+  if (amount === 0) sets.sort(([a], [b]) => a.above.length - b.above.length);
+  for (const set of sets) {
     if (changed >= wanted || !set.every(suits)) continue;
     const changes = change(random);
     set.forEach((each) => Object.assign(each, changes));

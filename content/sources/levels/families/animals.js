@@ -50,9 +50,11 @@ export const gull = (size) => flat(
   mirrored(woven(3, bend(size ? 9 : 7, [size ? 110 : 130, 0], [400, 420], [880, 130], lean.across))),
   at(0, -200, turned(180, tuft(5, 18))), slide(3, [0, -80], [0, 170]));
 
+const coil = (t) => [-860 + 1500 * t, 170 * Math.sin(t * 2 * Math.PI)];
+
 export const snake = (size) => flat(
-  woven(3, curve(size ? 25 : 17, (t) => [-880 + 1520 * t, 200 * Math.sin(t * 3 * Math.PI)], lean.upright)),
-  reflected(card(740, 80, 90)), card(870, 0, 90));
+  woven(3, curve(size ? 23 : 21, coil, lean.across)),
+  at(640, 0, turned(45, at(0, 130, reversed(rows([1, 2], 120))))));
 
 export const dragonfly = (size) => flat(
   mirrored(line(4 + size, [200, 130], [780, 230]), line(4 + size, [200, -70], [700, -210])),

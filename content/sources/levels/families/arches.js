@@ -27,7 +27,7 @@ export const fence = (posts, post) => flat(
 const railing = (height) => steps(height).map((i) => card(0, (height - 1 - i) * 105 / Math.max(height - 1, 1)));
 
 export const arches = {
-  waves: (size) => (size ? [170, -170].map((y) => at(0, y, wave(6 + 2 * size, 75))) : wave(12, 220)),
+  waves: (size) => (size ? [170, -170].map((y) => at(0, y, wave(6 + 2 * size, 75))) : wave(10, 130)),
   garlands: (size) => [
     repeated(3, 670, at(0, 90, swag)),
     size > 0 && repeated(1 + size, 670, at(0, -240, braid(1 + 2 * size, 95))),

@@ -7,7 +7,6 @@ const alphabet = {
   E: '#.#.# #.... #.#.. #.... #.#.#',
   H: '#...# #...# #.#.# #...# #...#',
   I: '.#.#. ..#.. ..#.. ..#.. .#.#.',
-  J: '....# ....# ....# #...# .#.#.',
   L: '#.... #.... #.... #.... #.#.#',
   O: '.#.#. #...# #...# #...# .#.#.',
   T: '#.#.# ..#.. ..#.. ..#.. ..#..',
@@ -27,6 +26,6 @@ const layersFor = (size, random) => random.pick([['32123', '12321'], ['32123', '
 const oneOf = (...words) => (size, random) => word(random.pick(words), layersFor(size, random));
 
 export const letters = {
-  farmWords: oneOf('HAY', 'OAT', 'HUT', 'IVY', 'HOE', 'JAY', 'OIL', 'TEA', 'ICE', 'CAT', 'JOY'),
+  farmWords: oneOf('HAY', 'OAT', 'HUT', 'IVY', 'HOE', 'OIL', 'TEA', 'ICE', 'CAT'),
   palindromes: oneOf('TOT', 'AHA', 'OXO', 'YAY', 'XOX', 'TUT', 'OHO'),
 };

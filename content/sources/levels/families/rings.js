@@ -1,7 +1,7 @@
 // Rings, wheels and spirals.
 import {
-  arc, around, at, bend, braid, card, curve, flat, lean, mirrored, polar, reflected, repeated, rows, slide, steps,
-  turned, woven,
+  arc, around, at, bend, braid, card, curve, flat, lean, mirrored, polar, reflected, repeated, rows, slide, turned,
+  woven,
 } from '../shapes/index.js';
 
 const petals = (count, radius, angle) => turned(angle, around(count, card(0, radius)));
@@ -12,8 +12,8 @@ export const daisy = flat(petals(4, 210, 45), petals(4, 200, 0), card());
 export const oval = (quarter, radii, layers, turnFor) => (
   reflected(mirrored(woven(layers, arc(quarter + 1, radii, 0, 90, turnFor)))));
 
-/** Four vanes, each a hand of cards that swings out from the hub. */
-export const pinwheel = (length) => around(4, steps(length).map((i) => card(80 + i * 20, 116 + i * 62, i * 5)));
+/** Six vanes that all lean one way, each with a card on its tip. */
+export const pinwheel = flat(around(6, card(0, 170, 20), card(60, 258, 50)), card());
 
 /** Winds outward between two angles, from the share `inner` of the radii to the whole. */
 export const spiral = (count, [from, to], [width, height], inner) => curve(count, (t) => {
@@ -31,12 +31,14 @@ const link = (depth) => [
   reflected(mirrored(slide(depth, [110, 240], [170, 150]))), mirrored(card(220, 0)), card(),
 ];
 
+const oneOrTwo = (wheel, size) => [
+  wheel,
+  repeated(2, 860, wheel),
+  [repeated(2, 1240, wheel), rows([2, 1, 2, 1, 2], 125)],
+][size];
+
 export const rings = {
-  rosettes: (size) => [
-    rosette,
-    repeated(2, 860, rosette),
-    [repeated(2, 1240, rosette), rows([2, 1, 2, 1, 2], 125)],
-  ][size],
+  rosettes: (size) => oneOrTwo(rosette, size),
   wreath: (size) => [
     size ? oval(6, [700, 265], size + 2, lean.along) : oval(4, [520, 265], 3, lean.along), braid([3, 5, 7][size]),
   ],
@@ -44,7 +46,7 @@ export const rings = {
     size < 2 ? oval(6, [520, 265], 3, lean.upright) : oval(9, [880, 265], 4, lean.upright), braid(size < 2 ? 3 : 7),
   ],
   links: (size) => repeated(size ? 3 : 2, 640, link(size < 2 ? 1 : 2)),
-  pinwheels: (size) => (size === 1 ? [-430, 430] : [-660, 0, 660]).map((x) => at(x, 0, pinwheel(size ? 3 : 2))),
+  pinwheels: (size) => oneOrTwo(pinwheel, size),
   eye: (size) => [
     reflected(mirrored(woven(3, bend(size ? 7 : 5, [0, 265], [400, 265], [740, 70])))),
     mirrored(card(860, 0, 90)),
