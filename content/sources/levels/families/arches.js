@@ -12,12 +12,12 @@ export function wave(half, height) {
   return mirrored(woven(3, curve(half + 1, pointAt, lean.upright)));
 }
 
-export const swag = mirrored(bend(4, [0, 0], [140, 0], [195, 150], lean.across));
+const swag = mirrored(bend(4, [0, 0], [140, 0], [195, 150], lean.across));
 
-export const horseshoe = (half, layers) => (
+const horseshoe = (half, layers) => (
   mirrored(woven(layers, curve(half + 1, (t) => [Math.sin(t * 2.4) * 215, Math.cos(t * 2.4) * 290]))));
 
-export const viaduct = (piers, height) => flat(
+const viaduct = (piers, height) => flat(
   repeated(piers, 400, slide(height, [0, 100], [0, -265])),
   woven(2, line(2 * piers - 1, [200 - 200 * piers, 250], [200 * piers - 200, 250])));
 

@@ -38,7 +38,7 @@ export const mushroom = (stalk, cap) => flat(slide(stalk, [0, -20], [0, -265]), 
 export const cottage = (walls) => flat(
   at(0, -150, rows(walls, 220 / (walls.length - 1))), mirrored(line(2, [205, 60], [140, 140])), card(0, 240, 90));
 
-export const windmill = (length) => flat(
+const windmill = (length) => flat(
   slide(2, [0, -265], [0, -130]), reflected(mirrored(line(length, [150, 110], [470, 255]))), card());
 
 const tower = rows([2, 1, 2, 1, 2], 128);

@@ -14,7 +14,7 @@ export function range(count, height, drop) {
 export const hourglass = (waist, height, drop) => reflected(steps(height).map((i) => row(waist + i, i * drop)));
 
 /** Slopes that meet in `count` summits, which lie on top. */
-export function zigzag(count, length, step) {
+function zigzag(count, length, step) {
   const slope = slide(length + 1, [length * step, -230], [0, 230]);
   return flat(row(count + 1, -230, 2 * length * step), repeated(count, 2 * length * step, mirrored(slope.slice(1))));
 }
@@ -28,7 +28,7 @@ export const honeycomb = (count) => (
 export const terraces = (count, heightAt) => (
   repeated(count, 180, (place) => steps(heightAt(place)).map((i) => card(0, i * 100)).reverse()));
 
-export const bunting = (count, length, sway) => (
+const bunting = (count, length, sway) => (
   repeated(count, 190, (place) => at(0, place % 2 ? sway : -sway, column(length, 100))));
 
 function basket(count) {

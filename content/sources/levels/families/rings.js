@@ -9,14 +9,14 @@ export const rosette = flat(petals(6, 265, 30), petals(6, 265, 0), card());
 export const daisy = flat(petals(4, 210, 45), petals(4, 200, 0), card());
 
 /** An ellipse of `4 * quarter` cards. */
-export const oval = (quarter, radii, layers, turnFor) => (
+const oval = (quarter, radii, layers, turnFor) => (
   reflected(mirrored(woven(layers, arc(quarter + 1, radii, 0, 90, turnFor)))));
 
 /** Six vanes that all lean one way, each with a card on its tip. */
-export const pinwheel = flat(around(6, card(0, 170, 20), card(60, 258, 50)), card());
+const pinwheel = flat(around(6, card(0, 170, 20), card(60, 258, 50)), card());
 
 /** Winds outward between two angles, from the share `inner` of the radii to the whole. */
-export const spiral = (count, [from, to], [width, height], inner) => curve(count, (t) => {
+const spiral = (count, [from, to], [width, height], inner) => curve(count, (t) => {
   const [x, y] = polar(from + (to - from) * t, inner + (1 - inner) * t);
   return [x * width, y * height];
 });
