@@ -2,6 +2,7 @@
 #include "framework/screen/UIDialog.h"
 #include "framework/screen/UILayer.h"
 #include "framework/screen/UIScene.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 
@@ -57,11 +58,14 @@ void UIScene::onExitHandler()
 
 void UIScene::findFocusNode()
 {
-    m_nFocus = kNoScreen;
+    const UIScreen* front = nullptr;
     for (const Node* child : children()) {
         if (const auto* screen = dynamic_cast<const UIScreen*>(child); screen && screen->isVisible())
-            m_nFocus = screen->getUIID();
+            front = screen;
     }
+    if (front && front->getUIID() != m_nFocus)
+        engine::log("In front: %s", front->getClassName().c_str());
+    m_nFocus = front ? front->getUIID() : kNoScreen;
 }
 
 UIScreen* UIScene::getFocusNode() const

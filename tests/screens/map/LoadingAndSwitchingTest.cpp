@@ -1,0 +1,119 @@
+#include "MapTest.h"
+#include "board/data/GamePlayData.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "platform/account/CommonInfo.h"
+
+using testing::Contains;
+using testing::Not;
+
+class Loading : public MapTest
+{
+protected:
+    /// An account at stage 9 that the host remembers, beside a guest at stage 3.
+    void givenARememberedAccount()
+    {
+        inEarlierRun([&] {
+            startOnMap();
+            advanceTo(player(), 3);
+            player().savaData();
+            openSettings();
+            press("Button_Facebook");
+            until("UISelectLevel");
+            advanceTo(player(), 9);
+            player().savaData();
+        });
+    }
+};
+
+TEST_F(Loading, CountsToTheMapOfTheHighestLevel)
+{
+    givenPlayer([](UserData& player) {
+        advanceTo(player, 451);
+        player.setCurrentSelectLevel(3);
+    });
+    start();
+    wait(1);
+    EXPECT_EQ(frontName(), "UILoading");
+    EXPECT_THAT(text("Label_Progress"), testing::MatchesRegex("[45][0-9]%"));
+    keepShot("loading");
+    back();
+
+    until("UISelectLevel", 1);
+    step();
+    EXPECT_EQ(player().getNowSelectScene(), 3);
+    EXPECT_EQ(player().getCurrentSelectLevel(), 451);
+    EXPECT_THAT(takeSounds(), Contains(Sound::MapMusic));
+    EXPECT_FALSE(engine::stage().isQuitting());
+    back();
+    EXPECT_TRUE(engine::stage().isQuitting());
+}
+
+TEST_F(Loading, WaitsForTheAutomaticSignIn)
+{
+    givenARememberedAccount();
+    start();
+    run("answer signin yes 5");
+    wait(4);
+    EXPECT_EQ(text("Label_Progress"), "10%");
+    until("UISelectLevel", 4);
+    EXPECT_EQ(player().getActiveStage(), 9);
+}
+
+TEST_F(Loading, GivesUpOnTheSignInAfterTenSecondsAndALateAnswerMixesNoSaves)
+{
+    givenARememberedAccount();
+    inEarlierRun([&] {
+        start();
+        run("answer signin yes 20");
+        wait(10);
+        EXPECT_EQ(text("Label_Progress"), "10%");
+        until("UISelectLevel", 3);
+        EXPECT_EQ(player().getActiveStage(), 3);
+
+        wait(10);
+        EXPECT_EQ(tarv::CommonInfo::m_sUserId, "local-account");
+        player().savaData(1000);
+    });
+    startOnMap();
+    EXPECT_EQ(player().getActiveStage(), 9);
+}
+
+using Switching = MapTest;
+
+TEST_F(Switching, ALevelThatCannotBeReadLeadsBackToTheMap)
+{
+    startOnMap();
+    GamePlayData::getInstance()->init("no-such-level.tmx");
+    UINext::open(NEXT_SCENE::Board, 1);
+    until("UINext");
+    until("UISelectLevel", 1);
+    EXPECT_THAT(engine::takeMissingReports(), Contains(testing::HasSubstr("no-such-level")));
+
+    run("level 1");
+    until("UIGameReady");
+    press("Button_Retry");
+    until("GameQuillacre");
+    EXPECT_THAT(takeSounds(), Not(Contains(Sound::CurtainOpen)));
+}
+
+TEST_F(Switching, TheCurtainClosesTakesNoKeysAndLeavesNothingBehind)
+{
+    options.width = 2400;
+    options.height = 1080;
+    startOnMap();
+    step();
+    takeSounds();
+    UINext::open(NEXT_SCENE::MainMap, 1);
+    wait(2.2f);
+    back();
+    EXPECT_EQ(frontName(), "UINext");
+    keepShot("curtain");
+
+    until("UISelectLevel", 0.5f);
+    const std::size_t withCurtain = front()->parent()->childCount();
+    wait(1.1f);
+    EXPECT_EQ(front()->parent()->childCount(), withCurtain - 1);
+    EXPECT_THAT(takeSounds(), testing::ElementsAre(Sound::CurtainClose, Sound::CurtainOpen, Sound::MapMusic));
+    EXPECT_FALSE(engine::stage().isQuitting());
+}
