@@ -20,7 +20,8 @@ const harvest = {
   free_coin: { en: 'Free Coins', de: 'Gratismünzen', fr: 'Pièces gratuites', es: 'Monedas gratis' },
   reward_video: { en: 'Watch a video', de: 'Sieh dir ein Video an', fr: 'Regarde une vidéo', es: 'Mira un vídeo' },
   reward_des: {
-    en: 'and get your reward!', de: 'und hol dir die Belohnung!', fr: 'et reçois ta récompense !', es: 'y recibe tu premio.',
+    en: 'and get your reward!', de: 'und hol dir die Belohnung!',
+    fr: 'et reçois ta récompense !', es: 'y recibe tu premio.',
   },
   watch: { en: 'Watch', de: 'Ansehen', fr: 'Regarder', es: 'Ver' },
 };
@@ -47,7 +48,9 @@ const settings = {
   MoreGame: MORE_GAMES,
   Contact: { en: 'Contact', de: 'Kontakt', fr: 'Contact', es: 'Contacto' },
   Privacy: { en: 'Privacy policy', de: 'Datenschutz', fr: 'Confidentialité', es: 'Privacidad' },
-  Service: { en: 'Terms of service', de: 'Nutzungsbedingungen', fr: 'Conditions d’utilisation', es: 'Condiciones de uso' },
+  Service: {
+    en: 'Terms of service', de: 'Nutzungsbedingungen', fr: 'Conditions d’utilisation', es: 'Condiciones de uso',
+  },
   NewText: NEW,
   Login_in: { en: 'Sign in', de: 'Anmelden', fr: 'Connexion', es: 'Entrar' },
   Login_out: { en: 'Sign out', de: 'Abmelden', fr: 'Quitter', es: 'Salir' },

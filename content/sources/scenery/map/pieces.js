@@ -35,7 +35,7 @@ const giftLid = picture(124, 140, path('M62 42C30 6 20 46 62 42C94 6 104 46 62 4
 
 /** A pin that points at a level. The game lays the player's head, 100 across, on it at (70, 115) from below. */
 const marker = picture(140, 186, shadowed([
-  path('M70 180 40 130A66 66 0 1 1 100 130Z', stroke(palette.gold.edge, 4, lit(palette.gold))),
+  path('M70 166 40 130A66 66 0 1 1 100 130Z', stroke(palette.gold.edge, 4, lit(palette.gold))),
   circle(70, 71, 55, stroke(palette.gold.edge, 2, palette.white)),
 ], { dy: 2, blur: 1 }));
 

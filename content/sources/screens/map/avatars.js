@@ -7,7 +7,8 @@ const { gold, green, parchment, sky, wood } = palette;
 
 const cell = (material) => picture(116, 116, rect(2, 2, 112, 112, 24, stroke(material.edge, 3, lit(material))));
 
-const bracket = [[green.edge, 13], [green.light, 7]].map((style) => path('M-54-26V-36Q-54-54-36-54H-26', stroke(...style)));
+const bracket = [[green.edge, 13], [green.light, 7]]
+  .map((style) => path('M-54-26V-36Q-54-54-36-54H-26', stroke(...style)));
 const marker = picture(128, 128, times(4, (i) => at(64, 64, bracket, { rotate: i * 90 })));
 
 const portraitGround = picture(360, 360, at(180, 178, [
@@ -17,7 +18,8 @@ const portraitGround = picture(360, 360, at(180, 178, [
 
 export default [
   sheet('ui/UI/UI', {
-    'bottom_d.png': cell(parchment), 'bottom_e.png': cell(gold), 'choose.png': marker, 'bottom_blue.png': portraitGround,
+    'bottom_d.png': cell(parchment), 'bottom_e.png': cell(gold),
+    'choose.png': marker, 'bottom_blue.png': portraitGround,
   }),
   screen('ui/UISelectHead.csb', [
     { ...dialog({ size: [1720, 980], close: false }), name: 'Image_Bg' },

@@ -14,7 +14,8 @@ const sticker = (name, x, y, size, options) => outlined(icon(name, x, y, size, o
 /** A coloured disc in a gold ring, around the origin, with a drawing in a box of 100 units that overlaps the ring. */
 function medallion(radius, material, drawing) {
   const field = (style) => circle(0, 0, radius * 0.84, style);
-  const ray = (i) => at(0, 0, path(`M0 0L-${radius * 0.13} -${radius}h${radius * 0.26}Z`, '#ffffff30'), { rotate: i * 30 });
+  const wedge = path(`M0 0L-${radius * 0.13} -${radius}h${radius * 0.26}Z`, '#ffffff30');
+  const ray = (i) => at(0, 0, wedge, { rotate: i * 30 });
   return [
     shadowed(circle(0, 0, radius, stroke(wood.edge, 5, lit(gold))), { dy: 5, blur: 4, opacity: 0.45 }),
     circle(0, 0, radius - 5, stroke(alpha(gold.light, 0.8), 2.5)),
@@ -28,11 +29,10 @@ function medallion(radius, material, drawing) {
 const nameSign = (x, y, width, height) => place(signArt((width / height) * 184, 184), x, y + height * 0.04,
   { scale: height / 184 });
 
-/** A medallion on a sign that lies `drop` below the middle and `shift` to the right of it. */
-function signedArt([width, height], material, drawing, { shift = 0, drop = 58 } = {}) {
-  const x = width / 2 + shift;
-  return picture(width, height,
-    at(x, height / 2 + drop - 88, medallion(84, material, drawing)), nameSign(x, height / 2 + drop, 228, 88));
+/** A medallion on a sign, `shift` to the right of the middle. */
+function signedArt([width, height], material, drawing, { shift = 0 } = {}) {
+  const [x, y] = [width / 2 + shift, height / 2 + 58];
+  return picture(width, height, at(x, y - 83, medallion(80, material, drawing)), nameSign(x, y, 228, 88));
 }
 
 const roundArt = (size, material, drawing) =>
@@ -48,10 +48,12 @@ function harvestArt() {
 }
 
 function slotMachine() {
-  const reel = (x) => [rect(x - 11, -19, 22, 34, 4, stroke(red.edge, 1.5, '#ffffff')), text('7', x, -2, 30, { fill: red.base })];
+  const reel = (x) =>
+    [rect(x - 11, -19, 22, 34, 4, stroke(red.edge, 1.5, '#ffffff')), text('7', x, -2, 30, { fill: red.base })];
   return at(-4, -6, [
     path('M44 8H52V-24', stroke(palette.grey.edge, 5)), circle(52, -28, 7, stroke(red.edge, 2, lit(red))),
-    rect(-44, -34, 88, 68, 14, stroke(red.edge, 3, lit(red))), rect(-39, -24, 78, 44, 8, stroke(gold.edge, 2, lit(gold))),
+    rect(-44, -34, 88, 68, 14, stroke(red.edge, 3, lit(red))),
+    rect(-39, -24, 78, 44, 8, stroke(gold.edge, 2, lit(gold))),
     [-24, 0, 24].map(reel), at(0, -38, goods.diamond(), { scale: 0.3 }),
   ]);
 }
@@ -77,10 +79,11 @@ export const harvestButton = () => pictureButton('Button_Reward', harvestArt(), 
   pin: 'bottom-right', at: [-211, 140.5], title: titled('Harvest', 54, 232),
 }, label('LevelPropt', '', { style: 'light', maxWidth: 260 }));
 
-export const balanceButton = () => unlockable('Button_Libra', roundArt(220, palette.teal, drawings.balance), [-1292, 132]);
+export const balanceButton = () =>
+  unlockable('Button_Libra', roundArt(220, palette.orange, drawings.balance), [-1292, 132]);
 
 const moreGamesArt = picture(230, 190,
-  at(115, 68, medallion(60, palette.orange, sticker('video-game', 0, -4, 96))), nameSign(115, 135, 220, 70));
+  at(115, 68, medallion(60, palette.teal, sticker('video-game', 0, -4, 96))), nameSign(115, 135, 220, 70));
 
 /** Settings, the counters and the pets; `extras` join them. */
 export const topBar = (...extras) => edgeBar('Panel_Top', 'top', { height: 200 }, [
@@ -88,7 +91,7 @@ export const topBar = (...extras) => edgeBar('Panel_Top', 'top', { height: 200 }
   counter({ slot: 'Image_Coin_Bg', icon: 'Image_Coin', label: 'Label_Coin', plus: 'Button_BuyCoin' }, '#kit_coin.png',
     { width: 480, fontSize: 62, pin: 'top-left', at: [470, -90] }),
   counter({ slot: 'Image_Diamond_Bg', icon: 'Image_Diamond', label: 'Label_Diamond', plus: 'Button_BuyDiamond' },
-    '#dollar.png', { width: 400, room: 190, pin: 'top-left', at: [990, -90] }),
+    '#dollar.png', { width: 440, room: 210, pin: 'top-left', at: [1010, -90] }),
   unlockable('Button_Pets', roundArt(200, palette.pink, drawings.pets), [-241.5, -105.5], undefined,
     { pin: 'top-right', badgeAt: [-34, -38] }),
   extras,
@@ -96,9 +99,10 @@ export const topBar = (...extras) => edgeBar('Panel_Top', 'top', { height: 200 }
 
 /** More games, tasks, free coins and the slot machine. The last three move right by `shift` where nothing is there. */
 export const bottomBar = ({ shift = 0 } = {}, ...extras) => edgeBar('Panel_Bottom', 'bottom', { height: 280 }, [
-  pictureButton('Button_MoreGame', moreGamesArt, { pin: 'bottom-left', at: [135, 105], title: titled('More games', 30, 164) }),
+  pictureButton('Button_MoreGame', moreGamesArt,
+    { pin: 'bottom-left', at: [135, 105], title: titled('More games', 30, 164) }),
   extras,
-  unlockable('Button_Slot', signedArt([240, 240], palette.purple, slotMachine(), { drop: 66 }), [shift - 1012, 125],
+  unlockable('Button_Slot', signedArt([240, 220], palette.purple, slotMachine()), [shift - 1012, 125],
     titled('Slot', 55, 160)),
   unlockable('Button_Free', signedArt([240, 240], palette.red, drawings.free), [shift - 742.5, 127.5],
     titled('Free coins', 40, 164)),

@@ -10,7 +10,8 @@ const amount = (name, x, width) => plank(`${name}_Plank`, { size: [width, 104], 
 const yieldCard = (name, heading, children) => panel(name, { size: CARD }, [
   tile('Image_Card', { colour: 'sky', size: CARD }),
   rays('Image_Rays', { at: [0, 10], fit: 380 }),
-  label('Label_Title', heading, { style: 'light', fontSize: 58, at: [0, 182], maxWidth: 450 }),
+  imageView('Image_Heading', '#kit_button_blue_96.png', { size: [470, 96], slice: [44, 0, 44, 0], at: [0, 180] }),
+  label('Label_Title', heading, { style: 'light', fontSize: 50, at: [0, 186], maxWidth: 400 }),
   children,
 ]);
 

@@ -28,7 +28,8 @@ const FARM = [
 function paintLane(canvas) {
   const { path, soil } = canvas.season;
   const lane = (grow) => `M${1040 - grow / 3} ${HORIZON + 14}C${1150 - grow} 930 ${820 - grow} 960 ${850 - grow} 1100`
-    + `S${800 - grow} 1380 ${700 - grow} ${HEIGHT}H${1380 + grow}C${1400 + grow} 1300 ${1130 + grow} 1180 ${1090 + grow} 1070`
+    + `S${800 - grow} 1380 ${700 - grow} ${HEIGHT}H${1380 + grow}`
+    + `C${1400 + grow} 1300 ${1130 + grow} 1180 ${1090 + grow} 1070`
     + `S${1250 + grow} 930 ${1075 + grow / 3} ${HORIZON + 14}Z`;
   canvas.paint(WIDTH / 2, WIDTH, shape(lane(12), shaded(soil, 0.1), 0.3)
     + shape(lane(0), downward(sunlit(path, 0.5), path, shaded(path, 0.08))));

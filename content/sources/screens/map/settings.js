@@ -1,5 +1,7 @@
 // The settings of the maps and of the board.
-import { at, circle, clipped, ellipse, lit, outlined, palette, path, picture, rect, shadowed, stroke, times } from '#art';
+import {
+  at, circle, clipped, ellipse, lit, outlined, palette, path, picture, rect, shadowed, stroke, times,
+} from '#art';
 import { sheet } from '#assets';
 import {
   button, closeButton, dialog, emblemArt, iconButtonArt, imageView, label, outlinedStyle, panel, pictureButton, row,
@@ -15,7 +17,8 @@ const stripes = (colours, rotate) => at(0, 0, colours.map((colour, i) =>
 const crossOf = (d, edge, core) => [path(d, stroke(white, edge)), path(d, stroke('#d8283c', core))];
 
 const flags = {
-  en: [rect(-50, -50, 100, 100, 0, '#1f428f'), crossOf('M-50-50L50 50M50-50L-50 50', 16, 6), crossOf('M0-50V50M-50 0H50', 27, 16)],
+  en: [rect(-50, -50, 100, 100, 0, '#1f428f'), crossOf('M-50-50L50 50M50-50L-50 50', 16, 6),
+    crossOf('M0-50V50M-50 0H50', 27, 16)],
   de: stripes(['#2a2628', '#e0262c', '#ffcc1c'], 0),
   fr: stripes(['#2050b0', white, '#ee3040'], -90),
   es: stripes(['#d0202c', '#ffc41c', '#ffc41c', '#d0202c'], 0),
@@ -29,7 +32,8 @@ const flagArt = (flag) => picture(SWITCH, SWITCH, at(SWITCH / 2, SWITCH / 2 - 6,
 
 const switchOn = (symbol) => iconButtonArt(symbol, { colour: 'green', size: SWITCH });
 const switchOff = (symbol) => iconButtonArt([
-  outlined(symbols[symbol], palette.grey.edge, 5), [[red.edge, 18], [red.base, 11]].map((style) => path('M-42-42L42 42', stroke(...style))),
+  outlined(symbols[symbol], palette.grey.edge, 5),
+  [[red.edge, 18], [red.base, 11]].map((style) => path('M-42-42L42 42', stroke(...style))),
 ], { colour: 'grey', size: SWITCH });
 
 const captionIcon = (drawing, { edge }) => emblemArt(outlined(drawing, edge, 5), 76);
@@ -48,7 +52,8 @@ const frames = sheet('ui/UI/UI', {
 });
 
 const portraitFrame = picture(270, 270, at(135, 135, [
-  shadowed(circle(0, 0, 122, stroke(wood.edge, 6, lit(gold)))), circle(0, 0, 111, stroke(gold.edge, 3, lit(palette.sky))),
+  shadowed(circle(0, 0, 122, stroke(wood.edge, 6, lit(gold)))),
+  circle(0, 0, 111, stroke(gold.edge, 3, lit(palette.sky))),
 ]));
 
 const switchRow = (name, words, frame) => panel(name, { size: [260, 300] }, [
@@ -58,7 +63,8 @@ const switchRow = (name, words, frame) => panel(name, { size: [260, 300] }, [
 
 const content = (y, ...extras) => panel('Panel_Content', { size: [WIDTH, 400], at: [0, y] }, [
   pictureButton('Button_SelectHead', portraitFrame, { at: [-450, 52] },
-    imageView('Image_remind', '#kit_button_red_96.png', { size: [150, 76], slice: [44, 0, 44, 0], at: [84, 104], rotation: 12 },
+    imageView('Image_remind', '#kit_button_red_96.png',
+      { size: [150, 76], slice: [44, 0, 44, 0], at: [84, 104], rotation: 12 },
       label('new_text', 'New', { ...outlinedStyle(red.edge, 34), at: [0, 4], maxWidth: 108 }))),
   button('Button_Facebook', '', { size: [250, 90], at: [-450, -134] }),
   well('Image_Switches', { size: [860, 360], at: [160, 0] }),
@@ -73,7 +79,8 @@ const content = (y, ...extras) => panel('Panel_Content', { size: [WIDTH, 400], a
 
 const pair = (name, y, step, nodes) => panel(name, { size: [1200, 150], at: [0, y] }, row({ step }, nodes));
 const link = (name, words) => label(name, words, { style: 'strong', fontSize: 40, maxWidth: 500 });
-const links = (name, y, privacy, terms) => pair(name, y, 540, [link(privacy, 'Privacy policy'), link(terms, 'Terms of service')]);
+const links = (name, y, privacy, terms) =>
+  pair(name, y, 540, [link(privacy, 'Privacy policy'), link(terms, 'Terms of service')]);
 const contacts = (y, height) => pair('Panel_Bottom_1', y, 540, [
   button('Button_MoreGame', '', { colour: 'blue', size: [480, height] }),
   button('Button_Contact', '', { size: [480, height] }),
