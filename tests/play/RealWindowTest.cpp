@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 using engine::Vec2;
@@ -16,8 +18,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kLongestWait = 3min;
-constexpr auto kClickPause = 70ms;
-constexpr int kMostDeals = 5;
 
 /// Where things are, in window pixels.
 struct Places
@@ -25,11 +25,39 @@ struct Places
     Vec2 level1;
     Vec2 level2;
     Vec2 play;
+    /// In the order in which they can be played.
     std::vector<Vec2> cards;
-    Vec2 stock;
-    int stockSize = 0;
     Vec2 next;
 };
+
+/// The stock is shuffled by the clock, and a player who cannot see the cards would now and then lose. So this copy of
+/// the content gives level 1's cards ranks that run down from the 8 on its waste, the topmost card first.
+std::string contentWithoutLuck(const TemporaryDirectory& folder)
+{
+    namespace fs = std::filesystem;
+    const std::string level = "content/game/scene/levels/level001.tmx";
+    fs::create_directory(folder.path("content"));
+    for (const auto& entry : fs::recursive_directory_iterator(TABLEWREN_CONTENT_DIR)) {
+        const fs::path link = folder.path("content") / entry.path().lexically_relative(TABLEWREN_CONTENT_DIR);
+        if (entry.is_directory())
+            fs::create_directories(link);
+        else
+            fs::create_symlink(entry.path(), link);
+    }
+    std::ifstream file(folder.path(level));
+    std::string text(std::istreambuf_iterator<char>(file), {});
+
+    const std::string key = R"("PokerValues" value=")";
+    int rank = 8;
+    for (std::size_t at = text.rfind(key); at != std::string::npos; at = text.rfind(key, at - 1)) {
+        const std::size_t value = at + key.size();
+        rank = rank == 1 ? 13 : rank - 1;
+        text.replace(value, text.find('"', value) - value, "H" + std::to_string(rank));
+    }
+    fs::remove(folder.path(level));
+    folder.write(level, text);
+    return folder.path("content");
+}
 
 } // namespace
 
@@ -42,6 +70,7 @@ protected:
     {
         options.width = 800;
         options.height = 450;
+        options.content = contentWithoutLuck(m_files);
         rehearse();
         openDisplay();
     }
@@ -60,10 +89,11 @@ protected:
         until("GameQuillacre");
         const auto& board = frontAs<GameQuillacre>();
         for (const auto& [id, card] : board.getCardInfos())
-            places.cards.push_back(centerPixel(spriteOf(card)));
-        places.stock = centerPixel(spriteOf(board.getPoolCards().back()));
-        places.stockSize = static_cast<int>(board.getPoolCards().size());
-        ASSERT_EQ(run("autoplay buy")["result"], "won");
+            places.cards.insert(places.cards.begin(), centerPixel(spriteOf(card)));
+        for (const Vec2 card : places.cards) {
+            until("GameQuillacre");
+            tap(card);
+        }
         until("UIGameWin");
         wait(10);
         places.next = centerPixel(locate("Button_Next"));
@@ -90,11 +120,11 @@ protected:
     }
 
     /// The time host is a port on which nothing listens.
-    void launchProgram(const std::string& data)
+    void launchProgram()
     {
         game.reset();
         m_logRead = 0;
-        game.emplace(std::vector<std::string>{TABLEWREN_PROGRAM, "--data", m_files.path(data), "--size", "800x450",
+        game.emplace(std::vector<std::string>{TABLEWREN_PROGRAM, "--data", m_files.path("data"), "--content", options.content, "--size", "800x450",
                                               "--time-host", "http://127.0.0.1:1/"},
                      m_files.path("game.log"));
         awaitLog("In front: UISelectLevel");
@@ -122,7 +152,7 @@ protected:
                 throw drive::Failure("Waited in vain for " + what + " after:\n" + process.output());
             if (action)
                 action();
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(50ms);
         }
     }
 
@@ -146,37 +176,6 @@ protected:
         awaitLog(line, [&] { click(pixel); });
     }
 
-    /// Tries every card a few times, draws, and so on. False if the stock runs out first.
-    bool playBlindly(std::chrono::milliseconds pause)
-    {
-        for (int draws = 0; draws <= places.stockSize; ++draws) {
-            for (int sweep = 0; sweep < (draws == 0 ? 14 : 3); ++sweep) {
-                for (const Vec2 card : places.cards) {
-                    if (hasLogged("In front: UIGameWin"))
-                        return true;
-                    click(card);
-                    std::this_thread::sleep_for(pause);
-                }
-            }
-            click(places.stock);
-        }
-        return false;
-    }
-
-    /// The stock is shuffled by the clock, so a deal can be lost; then another new player tries, more slowly.
-    std::string winLevelOneAsANewPlayer()
-    {
-        for (int deal = 1; deal <= kMostDeals; ++deal) {
-            const std::string data = "player" + std::to_string(deal);
-            launchProgram(data);
-            clickUntil(places.level1, "In front: UIGameReady");
-            clickUntil(places.play, R"(startLevel_Umeng("1"))");
-            if (playBlindly(kClickPause * deal))
-                return data;
-        }
-        throw drive::Failure("Level 1 was never won:\n" + game->output());
-    }
-
 private:
     TemporaryDirectory m_files;
     std::optional<ChildProcess> m_display;
@@ -189,12 +188,17 @@ protected:
 
 TEST_F(RealWindowTest, GoesFromLaunchThroughLevelOneToLevelTwoAndKeepsThatOverARestart)
 {
-    const std::string data = winLevelOneAsANewPlayer();
+    launchProgram();
+    clickUntil(places.level1, "In front: UIGameReady");
+    clickUntil(places.play, R"(startLevel_Umeng("1"))");
+    std::size_t clicks = 0;
+    awaitLog(R"(finishLevel_Umeng("1"))", [&] { click(places.cards[clicks++ % places.cards.size()]); });
+    awaitLog("In front: UIGameWin");
     clickUntil(places.next, "In front: UINext");
     awaitLog("In front: UIGameReady");
     clickUntil(places.play, R"(startLevel_Umeng("2"))");
 
-    launchProgram(data);
+    launchProgram();
     clickUntil(places.level2, "In front: UIGameReady");
     repeatUntil("the exit", *game, [&] { xdotool({"key", "Escape"}); }, [&] { return game->status().has_value(); });
     EXPECT_EQ(game->status(), 0) << game->output();

@@ -116,6 +116,7 @@ private:
     engine::Ref<Toast> m_pToast;
 
     ScreenId m_nFocus = kNoScreen;
+    ScreenId m_nLastLogged = kNoScreen;
     ScreenId m_nTouchOwner = kNoScreen;
     int m_nTouchesHeld = 0;
     std::optional<long long> m_nLastTouchTime;

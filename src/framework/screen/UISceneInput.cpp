@@ -63,7 +63,7 @@ void UIScene::findFocusNode()
         if (const auto* screen = dynamic_cast<const UIScreen*>(child); screen && screen->isVisible())
             front = screen;
     }
-    if (front && front->getUIID() != m_nFocus)
+    if (front && std::exchange(m_nLastLogged, front->getUIID()) != front->getUIID())
         engine::log("In front: %s", front->getClassName().c_str());
     m_nFocus = front ? front->getUIID() : kNoScreen;
 }
