@@ -68,6 +68,7 @@ class RealWindowTest : public GameTest
 protected:
     void SetUp() override
     {
+        options.seed = 1;
         options.width = 800;
         options.height = 450;
         options.content = contentWithoutLuck(m_files);

@@ -151,6 +151,22 @@ TEST_F(MainMap, AfterALevelTheTasksComeBeforeTheNextOne)
     EXPECT_EQ(text("Label_Level"), "13");
 }
 
+TEST_F(MainMap, ReplayingALevelLeadsOverTheMapToItsDialog)
+{
+    options.seed = 1;
+    startOnMap();
+    run("level 1");
+    until("UIGameReady");
+    press("Button_Retry");
+    ASSERT_EQ(run("autoplay buy")["result"], "won");
+    until("UIGameWin");
+    wait(10);
+    press("Button_Replay");
+    until("UIGameReady");
+    EXPECT_EQ(text("Label_Level"), "1");
+    EXPECT_EQ(player().getActiveStage(), 2);
+}
+
 TEST_F(MainMap, QuittingALevelFromItsSettingsLeadsBack)
 {
     startAtStage(2);

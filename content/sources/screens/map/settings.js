@@ -103,7 +103,7 @@ const inALevel = dialog({ size: [WIDTH, 1040], close: false }, [
   content(226, closeButton('Button_Close', { pin: 'right', at: [-52, 238] })),
   contacts(-84, 116),
   pair('Panel_Bottom_0', -244, 540, [
-    button('Button_Quit', 'Quit', { colour: 'red', size: [480, 160] }),
+    button('Button_Quit', 'Quit', { colour: 'blue', size: [480, 160] }),
     button('Button_Resume', 'Resume', { size: [480, 160] }),
   ]),
 ]);
