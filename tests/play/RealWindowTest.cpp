@@ -125,8 +125,9 @@ protected:
     {
         game.reset();
         m_logRead = 0;
-        game.emplace(std::vector<std::string>{TABLEWREN_PROGRAM, "--data", m_files.path("data"), "--content", options.content, "--size", "800x450",
-                                              "--time-host", "http://127.0.0.1:1/"},
+        game.emplace(std::vector<std::string>{TABLEWREN_PROGRAM, "--data", m_files.path("data"), "--content",
+                                              options.content, "--size", "800x450", "--time-host",
+                                              "http://127.0.0.1:1/"},
                      m_files.path("game.log"));
         awaitLog("In front: UISelectLevel");
     }
@@ -201,6 +202,11 @@ TEST_F(RealWindowTest, GoesFromLaunchThroughLevelOneToLevelTwoAndKeepsThatOverAR
 
     launchProgram();
     clickUntil(places.level2, "In front: UIGameReady");
-    repeatUntil("the exit", *game, [&] { xdotool({"key", "Escape"}); }, [&] { return game->status().has_value(); });
+    repeatUntil(
+        "the exit", *game,
+        [&] {
+            xdotool({"key", "Escape"});
+        },
+        [&] { return game->status().has_value(); });
     EXPECT_EQ(game->status(), 0) << game->output();
 }

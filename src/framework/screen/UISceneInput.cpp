@@ -1,8 +1,8 @@
 #include "core/time/TimeTools.h"
+#include "engine/base/Log.h"
 #include "framework/screen/UIDialog.h"
 #include "framework/screen/UILayer.h"
 #include "framework/screen/UIScene.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 

@@ -220,7 +220,8 @@ TEST_F(MainMap, BadgesShowWhatIsWaiting)
     EXPECT_TRUE(isShown("Button_Free/Image_remind"));
 
     player().addCurrentDiamond(1);
-    PetManager::getInstance()->initWithJson("0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    PetManager::getInstance()->initWithJson(
+        "0,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     for (int video = 0; video < 12; ++video)
         player().addShowRewardVedioCount();
     returnToMap();
