@@ -211,8 +211,10 @@ private:
     void playGotoNoUseAnimation(Card* card, float wait, bool isTapped);
     /// Returns how much longer than a flight the payouts take; `rollsCoins` says whether the HUD counts up at once.
     float playOntoWaste(Card* card, float wait, float scrollWait, bool& rollsCoins);
-    /// Plays an exposed card that matches everything. True if there is none, and so the caller ends the move.
+    /// Plays an exposed card that matches everything. True if there is none.
     bool playAutoGoToNoUseAnimation(float wait);
+    /// Closes the move for undo and checks for the end of the level, unless a card plays itself and carries it on.
+    bool endMove(float autoPlayWait, float outcomeWait);
     /// Counts a turn on the exposed cards.
     void loopCompleteBeforeHandler(float wait, bool isQuiet);
     /// Has the exposed special cards pay out.

@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ParticleEmitter.h"
-#include "framework/tools/Tools.h"
 
 using namespace engine;
 using tarv::StringTools;
@@ -36,19 +35,14 @@ std::optional<std::string> CardPictures::rank(const char* prefix, CARD_VALUE val
     return std::nullopt;
 }
 
-Action* CardPictures::playFrames(const std::string& pattern, int first, int last, float duration)
-{
-    constexpr bool fromSheets = true;
-    constexpr bool backwards = false;
-    return tarv::Tools::getSimpleAnimate(pattern, first, last, duration, fromSheets, backwards);
-}
-
-void CardPictures::emitParticles(const std::string& file, Node& parent, Vec2 position, int z, float duration)
+void CardPictures::emitParticles(const std::string& file, Node& parent, Vec2 position, int z, float duration,
+                                 float lingering)
 {
     ParticleEmitter* particles = ParticleEmitter::fromFile(file);
     if (!particles)
         return;
     particles->setPosition(position);
     parent.addChild(particles, z);
-    particles->run(sequence(delay(duration), removeSelf()));
+    particles->run(
+        sequence(delay(duration), call([particles] { particles->stopEmitting(); }), delay(lingering), removeSelf()));
 }

@@ -5,7 +5,6 @@
 #include <optional>
 
 namespace engine {
-class Action;
 class Node;
 struct Vec2;
 } // namespace engine
@@ -25,10 +24,8 @@ std::string bigSuit(WildPorkType type);
 /// The picture of a rank in the series with that prefix. Only ace to king have one; other ranks are logged.
 std::optional<std::string> rank(const char* prefix, CARD_VALUE value);
 
-/// Plays the frames `first` to `last` of a name pattern once.
-engine::Action* playFrames(const std::string& pattern, int first, int last, float duration);
-
-/// Adds a particle system that removes itself after so many seconds.
-void emitParticles(const std::string& file, engine::Node& parent, engine::Vec2 position, int z, float duration);
+/// Adds a particle system that emits for so many seconds, and removes itself `lingering` seconds later.
+void emitParticles(const std::string& file, engine::Node& parent, engine::Vec2 position, int z, float duration,
+                   float lingering = 0);
 
 } // namespace CardPictures

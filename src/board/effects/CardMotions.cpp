@@ -3,7 +3,6 @@
 #include "board/GameQuillacre.h"
 #include "cards/CardSprite.h"
 #include "cards/decorations/CardComponent.h"
-#include "engine/graphics/ParticleEmitter.h"
 #include "engine/scene/View.h"
 
 #include <cmath>
@@ -20,6 +19,11 @@ Rect screen()
 Vec2 aboveScreen(float distance)
 {
     return {screen().center().x, screen().top() + distance};
+}
+
+Vec2 belowScreen()
+{
+    return {view().windowSize().width / 2, -200};
 }
 
 Vec2 beyondCorner(bool isRight, float sideways, float up)
@@ -43,17 +47,6 @@ void turnUpAtOnce(CardSprite& card)
 {
     card.setDestIsShowBack(false);
     card.hideBackSprite(0);
-}
-
-void emitParticles(Node& parent, const std::string& file, Vec2 position, int z, float seconds, float lingering)
-{
-    auto* emitter = ParticleEmitter::fromFile(file);
-    if (!emitter)
-        return;
-    emitter->setPosition(position);
-    parent.addChild(emitter, z);
-    emitter->run(
-        sequence(delay(seconds), call([emitter] { emitter->stopEmitting(); }), delay(lingering), removeSelf()));
 }
 
 Action* setDepth(int z)

@@ -20,12 +20,16 @@ namespace CardMotions {
 constexpr float kFlipTime = CommonData::m_fPokerShowBackTime;
 constexpr float kFlightTime = 0.5f;
 constexpr float kSlideTime = 0.2f;
+/// How far a card that plays itself is behind the card that uncovered it.
+constexpr float kAutoPlayDelay = 0.3f;
 /// The global depth of a card that passes over the HUD.
 constexpr float kOverHud = 10;
 
 engine::Rect screen();
 /// So far above the middle of the screen's top edge.
 engine::Vec2 aboveScreen(float distance);
+/// Where dealt and bought stock cards come from.
+engine::Vec2 belowScreen();
 /// The point so far out from the screen's top right, or top left, corner.
 engine::Vec2 beyondCorner(bool isRight, float sideways, float up);
 /// The rotation that makes something point along the offset.
@@ -34,8 +38,6 @@ float headingOf(engine::Vec2 offset);
 /// Says where the card is going, upright and at full size.
 void setUprightDest(CardSprite& card, engine::Vec2 point);
 void turnUpAtOnce(CardSprite& card);
-void emitParticles(engine::Node& parent, const std::string& file, engine::Vec2 position, int z, float seconds,
-                   float lingering);
 
 engine::Action* setDepth(int z);
 engine::Action* setGlobalDepth(float z);

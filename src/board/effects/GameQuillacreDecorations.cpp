@@ -56,6 +56,7 @@ void GameQuillacre::playCompontAnimation(Card* card, const char* name)
     useDecoration(card, name, kHitTime);
     loopCompleteBeforeHandler(kTurnEnd, true);
     throwWasteTopAt(card);
+    // Before the move is closed, so that its undo gives the slot back.
     playUnlockNoAnimation(card, kTurnEnd, true);
     bool rollsCoins = true;
     playNextLoop(kTurnEnd, rollsCoins);

@@ -2,7 +2,6 @@
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
 #include "core/math/MathTools.h"
-#include "engine/scene/View.h"
 #include "framework/tools/Tools.h"
 
 using namespace engine;
@@ -20,7 +19,7 @@ void swingInFromBelow(CardSprite& card, float wait)
         card.setAnchor(kCenter);
         card.setPosition(card.position() + halfCard);
     };
-    card.setPosition(view().windowSize().width / 2, -200);
+    card.setPosition(belowScreen());
     card.setRotation(90);
     card.setAnchor({});
     card.addAction(sequence(delay(wait), together(rotateTo(0.4f, 0), moveTo(0.2f, card.getDestPoint() - halfCard)),

@@ -1,6 +1,7 @@
 #include "board/GameQuillacre.h"
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
+#include "cards/kinds/GiveCardSprite.h"
 #include "core/math/MathTools.h"
 #include "engine/text/Label.h"
 #include "framework/tools/Tools.h"
@@ -18,7 +19,6 @@ constexpr float kCountLeadTime = 0.8f;
 constexpr float kDieLeadTime = 2.9f;
 /// From one paid card to the next.
 constexpr float kBeatTime = 0.3f;
-constexpr int kDieFaces = 6;
 
 template <typename Kind>
 Kind* countLabelOf(const CardSprite& giveCard)
@@ -42,9 +42,8 @@ Action* countDown(const CardSprite& giveCard, int count)
 {
     auto* label = countLabelOf<Label>(giveCard);
     std::vector<Action*> steps{riseToMiddle(Sound::GiveCardRise)};
-    // The label's character map draws '8' as a plus sign.
     for (int left = count - 1; left >= 0; --left)
-        steps.push_back(beat(call([label, left] { label->setText("8" + std::to_string(left)); })));
+        steps.push_back(beat(call([label, left] { label->setText(GiveCardSprite::getCountText(left)); })));
     steps.push_back(targeted(label, hide()));
     return sequence(steps);
 }
@@ -115,7 +114,8 @@ float GameQuillacre::addCardToPool(Card* giveCard, float wait)
 
     CardSprite& giver = spriteOf(giveCard);
     const bool hasDie = giver.getPorktInfos().empty();
-    const int count = hasDie ? tarv::MathTools::randIntNum(1, kDieFaces) : firstValueOf(giveCard).m_nNumber;
+    const int count =
+        hasDie ? tarv::MathTools::randIntNum(1, GiveCardSprite::kDieFaces) : firstValueOf(giveCard).m_nNumber;
     const float leadTime = hasDie ? kDieLeadTime : kCountLeadTime;
     setUprightDest(giver, {screen().center().x, screen().size.height + 500});
     giver.addAction(sequence(delay(wait), hasDie ? rollDie(giver, count) : countDown(giver, count),

@@ -88,8 +88,5 @@ void GameQuillacre::playUnlockAnimation1(Card* card, Vec2 bubble, float wait)
     m_pGamePlay->addBatterCoin(card->getCardSprite(), wait, rollsCoins, true);
     m_pGamePlay->addBatter(card->getCardSprite(), payoutTime);
     flyByBubble(spriteOf(card), wait, bubble, getWasteDepth(), revealAction(uncovered));
-    if (playAutoGoToNoUseAnimation(wait + 0.3f)) {
-        m_cRecordManager.flush();
-        checkGameOver(wait + 2 * kFlightTime + payoutTime + kFlipTime);
-    }
+    endMove(wait + kAutoPlayDelay, wait + 2 * kFlightTime + payoutTime + kFlipTime);
 }

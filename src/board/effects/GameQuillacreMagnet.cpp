@@ -1,6 +1,7 @@
 #include "board/GameQuillacre.h"
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
+#include "cards/CardPictures.h"
 #include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ void getSuckedIn(CardSprite& card, Vec2 magnet, float wait)
 void openBlackHole(Node* magnet)
 {
     playEffect(Sound::MagnetOpens);
-    emitParticles(*magnet->parent(), "plist/blacHole.plist", magnet->position(), kMagnetDepth + 1, 1, 0.8f);
+    CardPictures::emitParticles("plist/blacHole.plist", *magnet->parent(), magnet->position(), kMagnetDepth + 1, 1,
+                                0.8f);
 }
 
 void pullAndLeave(CardSprite& magnet, float wait, float pullTime, Action* gone)

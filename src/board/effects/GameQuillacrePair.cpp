@@ -55,6 +55,7 @@ bool GameQuillacre::playGroundhogAnimation(Card* card)
     groundhog.setDestPoint(beyondCorner(groundhogLeavesRight, 300, 300));
     hopOverAndAway(groundhog, hammer.position(), revealAction(addCanShowCard(card)));
 
+    // The combo counts between the payouts and the close of the move, so that an undo takes it back.
     bool rollsCoins = true;
     const TurnTimes times = finishTurn(kPairTime, rollsCoins);
     m_pGamePlay->addBatterCoin(&groundhog, 0.1f, rollsCoins, true);

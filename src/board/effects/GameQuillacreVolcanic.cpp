@@ -1,6 +1,7 @@
 #include "board/GameQuillacre.h"
 #include "board/effects/CardMotions.h"
 #include "board/play/CardQueries.h"
+#include "cards/CardPictures.h"
 #include "core/math/MathTools.h"
 #include "framework/screen/UIManager.h"
 #include "framework/tools/Tools.h"
@@ -18,6 +19,9 @@ constexpr int kVolcanoDepth = 3000;
 constexpr float kGatherTime = 2;
 constexpr float kFirstBurnDelay = 1.5f;
 constexpr float kBurnGap = 0.2f;
+constexpr float kShakePeriod = 2;
+constexpr float kShakeStrength = 10;
+constexpr float kShakeFrequency = 15;
 
 Action* stopShaking()
 {
@@ -27,9 +31,10 @@ Action* stopShaking()
 Action* burst(Node& board)
 {
     return callWithTarget([&board](Node* volcano) {
-        tarv::UIManager::getInstance()->shakeScene(2, 10, 15);
+        tarv::UIManager::getInstance()->shakeScene(kShakePeriod, kShakeStrength, kShakeFrequency);
         volcano->run(repeat(sequence(scaleTo(0.1f, 1.45f), scaleTo(0.1f, 1.51f)), 10));
-        emitParticles(board, "plist/wind.plist", {screen().left(), screen().center().y}, kVolcanoDepth, 3.5f, 2);
+        CardPictures::emitParticles("plist/wind.plist", board, {screen().left(), screen().center().y}, kVolcanoDepth,
+                                    3.5f, 2);
     });
 }
 

@@ -6,7 +6,6 @@
 #include "core/math/MathTools.h"
 #include "core/math/RandomPick.h"
 #include "core/text/StringTools.h"
-#include "engine/scene/View.h"
 
 #include <algorithm>
 
@@ -209,7 +208,7 @@ float GameQuillacre::dealStock()
         const float turn = kDealTime * static_cast<float>(z - g_nCardPoolTag) / static_cast<float>(m_nPokerCount);
         CardSprite* sprite = CardSprite::create();
         attachSprite(card, sprite, z);
-        sprite->setPosition(view().windowSize().width / 2, -200);
+        sprite->setPosition(belowScreen());
         sprite->setDestPoint(place);
         sprite->addAction(sequence(delay(kStockPause + turn), moveTo(0.3f, place), delay(kDealTime - turn)));
     });

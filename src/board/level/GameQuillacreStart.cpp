@@ -18,6 +18,13 @@ namespace {
 
 constexpr float kLayoutEntranceTime = 2.3f;
 constexpr float kStockEntranceTime = 2.5f;
+/// When the stock makes room for a booster.
+constexpr float kMakeRoomDelay = 1.3f;
+constexpr float kMagnetEntranceTime = 1.5f;
+/// The pause between the magnet and the next step, its entrance included.
+constexpr float kMagnetSettleTime = 2.2f;
+/// Both kinds of wild booster bring a pair.
+constexpr int kWildBoosterCards = 2;
 /// New layout cards get ids well above the level's own.
 constexpr int kIdGap = 10;
 
@@ -64,7 +71,7 @@ std::string chooseMagnetTitle(const std::map<int, CardQuillacreInfo*>& board)
             hasBlack |= isBlack(value.m_eColor);
         }
     }
-    const bool isRedMagnet = hasRed == hasBlack ? MathTools::randIntNum(0, 1) == 0 : hasRed;
+    const bool isRedMagnet = MathTools::randIntNum(0, 1) == 0 ? hasRed : !hasBlack;
     return isRedMagnet ? "R" : "B";
 }
 
@@ -74,6 +81,12 @@ CardSprite* makeBooster(CardType type, const std::string& title, Vec2 destinatio
     turnUpAtOnce(*card);
     card->setDestPoint(destination);
     return card;
+}
+
+/// A booster that is still on its way in lies in front of all cards, so its sprite cannot tell.
+int restingDepthOf(const CardQuillacreInfo* card)
+{
+    return card->getTileObjectInfo()->getZOrder();
 }
 
 void countBoosterUse()
@@ -134,7 +147,7 @@ std::optional<float> GameQuillacre::addWildCards()
         return std::nullopt;
     countBoosterUse();
     const int first = MathTools::randIntNum(0, static_cast<int>(uppers.size()) - 1);
-    for (int nth = 0; nth < 2; ++nth) {
+    for (int nth = 0; nth < kWildBoosterCards; ++nth) {
         Card* upper = uppers[static_cast<std::size_t>(first + nth) % uppers.size()];
         StartEntrances::slipInWildCard(spriteOf(slipUnder(upper, CardType::WildColor, kIdGap + nth)), nth);
     }
@@ -158,7 +171,7 @@ std::optional<float> GameQuillacre::addWildColorCards()
     if (m_deqPoolCards.empty())
         return std::nullopt;
     countBoosterUse();
-    insertBoostersIntoStock(2, [this](Card* card, int z, Vec2 place, int nth) {
+    insertBoostersIntoStock(kWildBoosterCards, [this](Card* card, int z, Vec2 place, int nth) {
         attachSprite(card, makeBooster(CardType::WildColor, MathTools::randIntNum(0, 1) == 1 ? "B" : "R", place), z);
         StartEntrances::dropWildColorIntoStock(spriteOf(card), nth);
     });
@@ -172,7 +185,7 @@ std::optional<float> GameQuillacre::addMagnet()
     const Vec2 point = screen().center() + Vec2(0, 100);
     attachSprite(magnet, makeBooster(CardType::Remove, chooseMagnetTitle(m_mapCardInfos), point), g_nCardPoolTag);
     StartEntrances::lowerMagnet(spriteOf(magnet));
-    return playRemoveAnimation(magnet, 1.5f) + 2.2f;
+    return playRemoveAnimation(magnet, kMagnetEntranceTime) + kMagnetSettleTime;
 }
 
 std::optional<float> GameQuillacre::addDollarCard()
@@ -216,13 +229,14 @@ GameQuillacre::Card* GameQuillacre::slipUnder(Card* upper, CardType type, int id
     const CardSprite& above = spriteOf(upper);
     CardSprite* sprite = makeBooster(type, "", above.getDestPoint());
     sprite->setDestAngle(above.getDestAngle());
-    int z = above.z() / 2;
+    const int upperDepth = restingDepthOf(upper);
+    int z = upperDepth / 2;
     if (!upper->getDownCards().empty()) {
         Card* lower = tarv::pickRandom(upper->getDownCards());
         const CardSprite& below = spriteOf(lower);
         sprite->setDestPoint(mix(above.getDestPoint(), below.getDestPoint(), 0.5f));
         sprite->setDestAngle(mix(above.getDestAngle(), below.getDestAngle(), 0.5f));
-        z = above.z() + (below.z() - above.z()) / 2;
+        z = upperDepth + (restingDepthOf(lower) - upperDepth) / 2;
         upper->removeDownCard(lower);
         card->addDownCard(lower);
     } else if (type == CardType::WildColor) {
@@ -231,7 +245,8 @@ GameQuillacre::Card* GameQuillacre::slipUnder(Card* upper, CardType type, int id
     }
     card->addUpCard(upper);
     // At the same depth the newcomer would be drawn over the card that covers it.
-    attachSprite(card, sprite, z == above.z() ? z - 1 : z);
+    card->getTileObjectInfo()->setZOrder(z == upperDepth ? z - 1 : z);
+    attachSprite(card, sprite, restingDepthOf(card));
     return card;
 }
 
@@ -246,7 +261,7 @@ void GameQuillacre::insertBoostersIntoStock(int count, const std::function<void(
     forEachPoolCard([&](Card* card, Vec2 place, int z) {
         if (card->getCardSprite()) {
             spriteOf(card).setZ(z);
-            slidePoolCard(card, place, 1.3f, kSlideTime);
+            slidePoolCard(card, place, kMakeRoomDelay, kSlideTime);
         } else {
             bringIn(card, z, place, nth++);
         }

@@ -121,6 +121,7 @@ void GameQuillacre::giveVolcanicCardUseCoin(Node* sender)
         return;
     if (m_bIsFirstUseProps) {
         removeFirstUsePropt();
+        playEffect(Sound::PropUsed);
         createVolcanicCard(sender);
         return;
     }

@@ -21,11 +21,12 @@ void turnOntoWaste(CardSprite& card, float wait, int z)
                             together(moveTo(kFlipTime, waste), sequence(delay(kFlipTime / 2), setDepth(z)))));
 }
 
+/// Queued, because a card that was paid into the stock in this very move has yet to arrive there.
 void tossOffScreen(CardSprite& card, float wait)
 {
-    const Vec2 top(card.x(), screen().top());
-    card.run(sequence(delay(wait),
-                      together(rotateTo(0.4f, -720), bezierTo(0.5f, top, top, {top.x, screen().bottom() - 300}))));
+    const Vec2 top(card.getDestPoint().x, screen().top());
+    card.addAction(sequence(
+        delay(wait), together(rotateTo(0.4f, -720), bezierTo(0.5f, top, top, {top.x, screen().bottom() - 300}))));
 }
 
 } // namespace

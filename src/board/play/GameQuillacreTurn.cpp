@@ -10,7 +10,6 @@ using namespace CardMotions;
 
 namespace {
 
-constexpr float kAutoPlayDelay = 0.3f;
 /// Tortoises that leave in the same turn go one after the other.
 constexpr float kTortoiseGap = 0.2f;
 
@@ -71,11 +70,7 @@ void GameQuillacre::playGotoNoUseAnimation(Card* card, float wait, bool isTapped
     m_pGamePlay->addBatterCoin(&sprite, wait, rollsCoins, isTapped);
     m_pGamePlay->addBatter(&sprite, wait + payoutTime);
 
-    const bool endsMove = playAutoGoToNoUseAnimation(wait + kAutoPlayDelay);
-    if (endsMove) {
-        m_cRecordManager.flush();
-        checkGameOver(wait + kFlightTime + payoutTime + kFlipTime);
-    }
+    const bool endsMove = endMove(wait + kAutoPlayDelay, wait + kFlightTime + payoutTime + kFlipTime);
 
     setUprightDest(sprite, g_cNoUseCardPlacePoint);
     sprite.addAction(
@@ -110,6 +105,15 @@ bool GameQuillacre::playAutoGoToNoUseAnimation(float wait)
         return true;
     playGotoNoUseAnimation(found->second, wait, true);
     return false;
+}
+
+bool GameQuillacre::endMove(float autoPlayWait, float outcomeWait)
+{
+    if (!playAutoGoToNoUseAnimation(autoPlayWait))
+        return false;
+    m_cRecordManager.flush();
+    checkGameOver(outcomeWait);
+    return true;
 }
 
 void GameQuillacre::loopCompleteBeforeHandler(float wait, bool isQuiet)
@@ -210,8 +214,5 @@ GameQuillacre::TurnTimes GameQuillacre::finishTurn(float wait, bool& rollsCoins)
 void GameQuillacre::closeMove(float wait, TurnTimes times)
 {
     runLater(times.reveal, [this] { playShowCard(0); });
-    if (playAutoGoToNoUseAnimation(wait)) {
-        m_cRecordManager.flush();
-        checkGameOver(times.end);
-    }
+    endMove(wait, times.end);
 }

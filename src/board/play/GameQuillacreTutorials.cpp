@@ -196,7 +196,8 @@ void GameQuillacre::playFirstUseGiveCard()
 {
     // A press that had already begun, or a video's cards, may have sent the panel away meanwhile.
     if (m_bIsGameOver || !m_deqPoolCards.empty()) {
-        removeFirstUseGiveCard();
+        m_bIsFirstGiveCard = false;
+        removeClipNode();
         return;
     }
     UserData::getInstance()->setIsFirstGiveCard(false);
@@ -209,6 +210,8 @@ void GameQuillacre::playFirstUseGiveCard()
 void GameQuillacre::removeFirstUseGiveCard()
 {
     m_bIsFirstGiveCard = false;
+    // The free cards may have been taken before the spotlight came.
+    UserData::getInstance()->setIsFirstGiveCard(false);
     removeClipNode();
 }
 

@@ -15,11 +15,6 @@ constexpr int kMaxHelpLevel = 5;
 constexpr int kMaxRepeats = 4;
 constexpr int kRanks = CardCodes::RanksPerSuit;
 
-int stepRank(int rank, int step)
-{
-    return (rank - 1 + step + kRanks) % kRanks + 1;
-}
-
 } // namespace
 
 int BiasedDraw::drawNumber(const std::vector<int>& ranks)
@@ -41,7 +36,7 @@ int BiasedDraw::drawRankNear(const std::vector<int>& ranks)
     const int step = MathTools::randIntNum(1, g_nMaxBatterRandom - m_nHelpLevel);
     if (step == 1)
         m_nHelpLevel = 0;
-    return stepRank(aim, direction * step);
+    return CardCodes::getSteppedRank(aim, direction * step);
 }
 
 int BiasedDraw::breakLongRun(int rank)
@@ -51,5 +46,6 @@ int BiasedDraw::breakLongRun(int rank)
         m_nSameCardCount = 0;
         return rank;
     }
-    return ++m_nSameCardCount > kMaxRepeats ? stepRank(rank, MathTools::randIntNum(1, kRanks - 1)) : rank;
+    return ++m_nSameCardCount > kMaxRepeats ? CardCodes::getSteppedRank(rank, MathTools::randIntNum(1, kRanks - 1))
+                                            : rank;
 }

@@ -1,7 +1,6 @@
 #include "cards/decorations/BombMoveComponent.h"
 
 #include "board/data/CommonData.h"
-#include "cards/CardPictures.h"
 #include "cards/CardSprite.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Notifications.h"
@@ -49,7 +48,7 @@ void flyUpAndBurst(Sprite& bomb, float wait)
     const Vec2 target = view().visibleOrigin() + view().visibleSize().at({0.5f, 0.6f});
     bomb.run(sequence(delay(wait), callWithTarget(startFlashing), together(moveTo(0.5f, target), scaleTo(0.5f, 3)),
                       delay(0.5f), soundEffect(Sound::BombExplodes),
-                      CardPictures::playFrames("huoguang_%d.png", 1, 6, 0.5f), delay(0.5f), removeSelf()));
+                      Tools::getSimpleAnimate("huoguang_%d.png", 1, 6, 0.5f), delay(0.5f), removeSelf()));
 }
 
 void fadeAway(Sprite& bomb, float wait)

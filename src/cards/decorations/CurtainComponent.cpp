@@ -1,10 +1,10 @@
 #include "cards/decorations/CurtainComponent.h"
 
-#include "cards/CardPictures.h"
 #include "cards/CardSprite.h"
 #include "core/text/StringTools.h"
 #include "engine/actions/Actions.h"
 #include "framework/sound/PlaySound.h"
+#include "framework/tools/Tools.h"
 
 using namespace engine;
 
@@ -62,6 +62,6 @@ void CurtainComponent::moveCurtain(float wait)
     auto* curtain = static_cast<Sprite*>(m_pPicture);
     curtain->stopAllActions();
     curtain->run(sequence(delay(wait), soundEffect(Sound::CardCurtain),
-                          CardPictures::playFrames(pattern, 1, kFrameCount, kMoveSeconds),
+                          tarv::Tools::getSimpleAnimate(pattern, 1, kFrameCount, kMoveSeconds),
                           call([curtain, resting = getRestingFrame()] { curtain->showFrame(resting); })));
 }

@@ -2,7 +2,6 @@
 
 #include "board/data/CommonData.h"
 #include "board/data/GameData.h"
-#include "cards/CardPictures.h"
 #include "cards/CardSprite.h"
 #include "cards/decorations/CardMessageData.h"
 #include "engine/actions/Actions.h"
@@ -18,7 +17,7 @@ Sprite* makeGlow(Vec2 position)
 {
     auto* glow = make<Sprite>();
     glow->setPosition(position);
-    glow->run(repeatForever(CardPictures::playFrames("light_%d.png", 1, 10, 1)));
+    glow->run(repeatForever(tarv::Tools::getSimpleAnimate("light_%d.png", 1, 10, 1)));
     return glow;
 }
 

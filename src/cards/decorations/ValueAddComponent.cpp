@@ -1,10 +1,10 @@
 #include "cards/decorations/ValueAddComponent.h"
 
 #include "board/data/CommonData.h"
-#include "cards/CardPictures.h"
 #include "cards/CardSprite.h"
 #include "core/text/StringTools.h"
 #include "engine/actions/Actions.h"
+#include "framework/tools/Tools.h"
 
 void ValueAddComponent::initialize()
 {
@@ -19,7 +19,7 @@ void ValueAddComponent::initialize()
 
     m_pPicture = card().addPicture(base + "_1.png", card().getCardSize().center(), kMarkerDepth);
     m_pPicture->setName(CommonData::m_sAddValueSpriteName);
-    m_pPicture->run(engine::repeatForever(CardPictures::playFrames(base + "_%d.png", 1, 9, 2)));
+    m_pPicture->run(engine::repeatForever(tarv::Tools::getSimpleAnimate(base + "_%d.png", 1, 9, 2)));
 }
 
 void ValueAddComponent::loopCompleteHandle(float wait)

@@ -9,8 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDieFaces = 6;
-
 BitmapLabel* makeCountLabel(const std::string& text, Vec2 position)
 {
     BitmapLabel* label = BitmapLabel::fromCharacterMap(text, "ui/card/lucky_text_1.png", {60, 88}, '1');
@@ -47,8 +45,8 @@ bool GiveCardSprite::init()
 
 void GiveCardSprite::addCountLabel(int count)
 {
-    // The character map draws '8' as a plus sign. An undo takes the text back from the user text.
-    BitmapLabel* label = makeCountLabel("8" + std::to_string(count), g_cCardSize.center());
+    // An undo takes the text back from the user text.
+    BitmapLabel* label = makeCountLabel(getCountText(count), g_cCardSize.center());
     label->setUserText(label->text());
     label->setName(CommonData::m_sGiveLabelName);
     addChild(label, g_nCardOtherSpriteTag);

@@ -9,6 +9,10 @@ class GiveCardSprite : public CardKind<GiveCardSprite>
 {
 public:
     static const CardSpriteInfo* const g_pCardSpriteInfo;
+    static constexpr int kDieFaces = 6;
+
+    /// What the label shows for a count. Its character map draws '8' as a plus sign.
+    static std::string getCountText(int count) { return "8" + std::to_string(count); }
 
     bool init() override;
     CardValues parseTitleString(const std::string& title) override;

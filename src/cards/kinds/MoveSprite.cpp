@@ -1,8 +1,8 @@
 #include "cards/kinds/MoveSprite.h"
 
-#include "cards/CardPictures.h"
 #include "cards/rules/CardTitles.h"
 #include "engine/actions/Actions.h"
+#include "framework/tools/Tools.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ bool MoveSprite::init()
         showFrame("banner_12.png");
     } else {
         showFrame("arrow_01.png");
-        run(repeatForever(CardPictures::playFrames("arrow_0%d.png", 1, 8, 0.6f)));
+        run(repeatForever(tarv::Tools::getSimpleAnimate("arrow_0%d.png", 1, 8, 0.6f)));
     }
     return true;
 }

@@ -13,6 +13,15 @@ using enum CardType;
 
 namespace {
 
+MATCHER_P(HasInOrder, wanted, "")
+{
+    auto next = wanted.begin();
+    for (const auto& each : arg)
+        if (next != wanted.end() && each == *next)
+            ++next;
+    return next == wanted.end();
+}
+
 class Effects : public BoardTest
 {
 protected:
@@ -139,6 +148,44 @@ TEST_F(Effects, EachDoesItsWorkAndIsUndoneAsOneMove)
     }
 }
 
+TEST_F(Effects, EachIsHeardInOrderAndHoldsInputForItsTime)
+{
+    struct Show
+    {
+        const char* name;
+        std::vector<Sound> sounds;
+        float held;
+    };
+    const Show shows[] = {
+        {"lock-opens", {Sound::UnlockFly, Sound::UnlockHit, Sound::LockOpens}, 0},
+        {"butterfly", {Sound::ButterflyFly, Sound::ButterflyHit, Sound::CardFall}, 1},
+        {"vine", {Sound::VineThrow, Sound::VineBurst, Sound::CardFlip}, 0},
+        {"bonus", {Sound::BonusCoins, Sound::CardPlayed}, 0},
+        {"lightning", {Sound::CardPlayed, Sound::Lightning}, 0},
+        {"pair", {Sound::GroundhogHop, Sound::HammerHit}, 0.9f},
+        {"magnet", {Sound::MagnetOpens, Sound::MagnetPull, Sound::MagnetPull}, 2.6f},
+        {"volcano", {Sound::VolcanicRise, Sound::VolcanicSweep, Sound::VolcanicSweep}, 4.3f},
+        {"tortoise", {Sound::CardPlayed, Sound::TortoiseGem}, 0},
+        {"dollar", {Sound::CardPlayed, Sound::DollarCardPayout}, 3.05f},
+        {"give", {Sound::GiveCardRise, Sound::GiveCardFirst, Sound::GiveCardFirst + 2}, 2.3f},
+    };
+    const auto all = cases();
+    for (const Show& show : shows) {
+        SCOPED_TRACE(show.name);
+        const Case& each = *std::ranges::find(all, std::string_view(show.name), &Case::name);
+        play(each.cards);
+        takeSounds();
+
+        run("card " + std::to_string(each.tapped));
+        int frames = 0;
+        for (; !board().getIsCanPlay(); ++frames)
+            step();
+        settle();
+        EXPECT_NEAR(frames / 60.0, show.held, 0.1);
+        EXPECT_THAT(takeSounds(), HasInOrder(show.sounds));
+    }
+}
+
 TEST_F(Effects, ADiePaysOneToSixCardsEachTimeItIsUncovered)
 {
     play({{1, "S2"}, {2, "", Give, "1"}, {3, "H9", Ordinary, "2"}}, 0);
@@ -193,6 +240,23 @@ TEST_F(Effects, LightningBurnsOneCardAndThenTwoUntilTheStockIsEmpty)
         tapStock();
         EXPECT_EQ(stockSize(), left);
     }
+}
+
+TEST_F(Effects, ACardBurntInTheMoveThatPaidItLeavesTheTable)
+{
+    play({{1, "S2", Ordinary, "", kLightning, "2"}, {2, "1", Give}, {3, "", WildColor}, {4, "H9", Ordinary, "2,3"}}, 0);
+    tapCard(4);
+    EXPECT_EQ(stockSize(), 0);
+    for (const engine::Node* node : board().getCardLayer()->children()) {
+        const auto* sprite = dynamic_cast<const CardSprite*>(node);
+        const bool isBlankInView =
+            sprite && sprite->getCardType() == Ordinary && sprite->getPorktInfos().empty() && sprite->y() > 0;
+        EXPECT_FALSE(isBlankInView);
+    }
+
+    undo();
+    EXPECT_THAT(idsOnBoard(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(stockSize(), 0);
 }
 
 TEST_F(Effects, AVolcanoWithNothingInReachStopsShaking)

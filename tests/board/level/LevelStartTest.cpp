@@ -31,6 +31,13 @@ TEST_F(LevelStart, ASlotLiesAtTheCentreOfItsTurnedObject)
     EXPECT_EQ(turned->getZOrder(), 104);
 }
 
+TEST_F(LevelStart, SizesWithTheSameSumOfSidesShareTheirDiagonal)
+{
+    LevelFile file;
+    EXPECT_FLOAT_EQ(file.getCardAboutInfo(60, 80).m_fRadius, 50);
+    EXPECT_FLOAT_EQ(file.getCardAboutInfo(140, 0).m_fRadius, 50);
+}
+
 TEST_F(LevelStart, ALevelThatCannotBeReadMakesNoBoard)
 {
     level().init("absent.tmx");
@@ -54,6 +61,7 @@ TEST_F(LevelStart, DealsTurnsUpTheFreeCardsAndIgnoresTapsMeanwhile)
     EXPECT_THAT(faceUpAndExposed, ElementsAre(std::pair{false, false}, std::pair{true, true}, std::pair{true, false}));
 
     const auto& stock = board().getPoolCards();
+    EXPECT_THAT(spriteOf(stock.back()).getPorktInfos(), testing::IsEmpty()) << "it gets its value when it is drawn";
     EXPECT_NEAR(spriteOf(stock.back()).x(), 1035, 0.1);
     EXPECT_NEAR(spriteOf(stock[6]).x(), 705, 0.1);
     EXPECT_NEAR(spriteOf(stock[5]).x(), 690, 0.1);
@@ -134,6 +142,16 @@ TEST_F(LevelStart, TheDollarCardOfLevelFiftyAvoidsWhatTheMagnetTookAndAPetComesA
     EXPECT_FALSE(card(1).getBackIsVisible());
     EXPECT_FALSE(locate("Button_Reverse").isShown());
     EXPECT_THAT(takeSounds(), testing::Contains(Sound::PetArrives));
+}
+
+TEST_F(LevelStart, ABoosterSlippedOverOneThatIsStillLandingStaysUnderItsCover)
+{
+    advanceTo(player(), stageNumber = 50);
+    level().setIsAddWildCardInInit(true);
+    play({{1, "H5"}});
+    ASSERT_THAT(idsOnBoard(), ElementsAre(1, 11, 22, 32));
+    for (const int id : {11, 22, 32})
+        EXPECT_LT(card(id).z(), card(1).z()) << id;
 }
 
 TEST_F(LevelStart, BoostersWithNowhereToGoAreSkipped)

@@ -6,6 +6,7 @@
 using engine::Vec2;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -110,6 +111,21 @@ TEST_F(Turn, PropsAreSpentAndCannotBeUndone)
     undo();
     EXPECT_EQ(idsOnBoard().size(), 1u);
     EXPECT_GE(wasteId(), 4) << "the rightmost of the four burnt cards ends on top";
+}
+
+TEST_F(Turn, EachKindOfHelpIsReportedWithItsPrice)
+{
+    play({{1, "H2"}, {2, "S2", CardType::Ordinary, "1"}}, 1);
+    tapStock();
+    undo();
+    tapStock();
+    for (const char* help : {"Panel_GiveCard", "Button_GiveWild", "Button_GiveVolcanic"})
+        pressAndSettle(help);
+
+    std::erase_if(javaCalls, [](const std::string& call) { return call.find("use_Umeng") == std::string::npos; });
+    EXPECT_THAT(javaCalls,
+                ElementsAre(HasSubstr(R"("Tool_BackStep", 1, 125)"), HasSubstr(R"("Tool_Add5Cards", 1, 1000)"),
+                            HasSubstr(R"("Tool_Wild", 1, 0)"), HasSubstr(R"("Tool_Tornado", 1, 0)")));
 }
 
 TEST_F(Turn, APropThatIsUsedUpLeadsToTheStoreAndTheBackKeyToTheSettings)

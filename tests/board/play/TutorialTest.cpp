@@ -90,6 +90,19 @@ TEST_F(Tutorial, TheFirstExtraCardsAreFreeHoweverFastTheStockRanOut)
     EXPECT_EQ(stockSize(), 4);
 }
 
+TEST_F(Tutorial, ExtraCardsTakenBeforeTheSpotlightCameAreNotFreeAgain)
+{
+    player().setIsFirstGiveCard(true);
+    play({{1, "H3"}}, 1);
+    run("stock");
+    waitFor([] { return !board().isTouchEnabled(); }, "the offer");
+    board().giveCardUseCoin(nullptr);
+    settle();
+    EXPECT_EQ(stockSize(), 5);
+    EXPECT_EQ(spotlit(), "");
+    EXPECT_FALSE(player().getIsFirstGiveCard());
+}
+
 TEST_F(Tutorial, NoCardsAreOfferedOnceTheLevelIsWon)
 {
     player().setIsFirstGiveCard(true);
