@@ -52,8 +52,8 @@ const gull = (size) => flat(
 
 const coil = (t) => [-860 + 1500 * t, 170 * Math.sin(t * 2 * Math.PI)];
 
-const snake = (size) => flat(
-  woven(size ? 6 : 3, curve(21, coil, lean.across)),
+const snake = () => flat(
+  woven(3, curve(21, coil, lean.across)),
   at(640, 0, turned(45, at(0, 130, reversed(rows([1, 2], 120))))));
 
 const dragonfly = (size) => flat(
