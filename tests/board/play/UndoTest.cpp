@@ -57,6 +57,16 @@ protected:
     /// Also when it is hidden or on its way.
     void tapAnywhere(const engine::Node& node) { tap(centerPixel(node)); }
 
+    /// A tap on a card that is flying past the coin box opens it.
+    void leaveStore()
+    {
+        if (frontName() != "UIShop")
+            return;
+        until("UIShop");
+        back();
+        waitFor([this] { return frontName() != "UIShop"; }, "the store to close");
+    }
+
 private:
     TestCard randomPlayingCard()
     {
@@ -158,6 +168,7 @@ TEST_F(Undo, FranticTapsAndUndosNeverLockTheBoard)
             else
                 tapAtRandom();
             wait(roll(8) == 0 ? 1.2f : 0.05f * static_cast<float>(roll(4)));
+            leaveStore();
         }
         settle();
         if (board().getIsGameOver())
