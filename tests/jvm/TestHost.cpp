@@ -1,10 +1,13 @@
-// The natives of TestHost.java. They stand where a host's frame loop and the game's screens would, and use the code
-// in libtablewren.so.
+// The natives of TestHost.java. They stand where a host's own native code would, or the game's screens, and use the
+// code in libtablewren.so.
 
 #include "engine/base/Notifications.h"
+#include "engine/files/Files.h"
 #include "engine/java/JavaClass.h"
 #include "engine/java/JavaText.h"
 #include "engine/scene/Stage.h"
+#include "engine/scene/View.h"
+#include "library/LibraryEntry.h"
 #include "platform/JniAbout.h"
 #include "platform/ads/Handler_Advertise.h"
 #include "platform/ads/JniAdAbout.h"
@@ -44,6 +47,19 @@ void reportPosts(const char* message)
 } // namespace
 
 extern "C" {
+
+JNIEXPORT jboolean JNICALL Java_TestHost_launch(JNIEnv* env, jclass, jstring content, jstring data)
+{
+    Files::setContentDirectory(fromJavaString(env, content));
+    view().setFrameSize({2400, 1080});
+    return Files::setWritableDirectory(fromJavaString(env, data)) && libraryApplication().launch();
+}
+
+JNIEXPORT void JNICALL Java_TestHost_pressBack(JNIEnv*, jclass)
+{
+    stage().key(KeyPhase::Pressed, Key::Back);
+    stage().key(KeyPhase::Released, Key::Back);
+}
 
 JNIEXPORT void JNICALL Java_TestHost_start(JNIEnv*, jclass)
 {

@@ -1,20 +1,51 @@
 import com.tarv.ad.common.JniAdAbout;
 import com.tarv.pay.JniApi;
+import java.io.File;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.util.List;
 import java.util.function.BooleanSupplier;
 
 /** Loads the game's library into this machine and plays the scenario named on the command line. */
 final class LibraryTest {
-    public static void main(String[] arguments) throws InterruptedException {
+    public static void main(String[] arguments) throws InterruptedException, IOException {
         System.loadLibrary("tablewren");
         System.loadLibrary("tablewren-test-host");
-        if (arguments[0].equals("Services"))
+        if (arguments[0].equals("Game"))
+            game(arguments[1]);
+        else if (arguments[0].equals("Services"))
             services();
         else
             TestHost.exerciseBridge();
 
         if (!TestHost.failures.isEmpty())
             throw new AssertionError(TestHost.failures);
+    }
+
+    /** The back key leaves the game only from the map, so that shows that the launch went all the way. */
+    private static void game(String content) throws InterruptedException, IOException {
+        File data = Files.createTempDirectory("tablewren").toFile();
+        try {
+            JniApi.cloud = "{\"version\": 7, \"data\": \"{\\\"m_nCurrentCoin\\\": 424242}\"}";
+            TestHost.check("launch", TestHost.launch(content, data.getPath()));
+            runUntil(() -> {
+                TestHost.pressBack();
+                return JniApi.exitWasAskedFor;
+            });
+            TestHost.check("the cloud save is kept on the device", contentsOf(data).contains("424242"));
+        } finally {
+            for (File file : data.listFiles())
+                file.delete();
+            data.delete();
+        }
+    }
+
+    private static String contentsOf(File folder) throws IOException {
+        StringBuilder contents = new StringBuilder();
+        for (File file : folder.listFiles())
+            contents.append(Files.readString(file.toPath(), StandardCharsets.ISO_8859_1));
+        return contents.toString();
     }
 
     private static void services() throws InterruptedException {

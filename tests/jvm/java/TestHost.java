@@ -9,6 +9,8 @@ final class TestHost {
     private static final List<WeakReference<String>> texts = new ArrayList<>();
     private static final Thread engineThread = Thread.currentThread();
 
+    static native boolean launch(String content, String data);
+    static native void pressBack();
     static native void start();
     static native void frame();
     static native void signIn();

@@ -6,8 +6,9 @@ import com.tarv.UiThread;
 public final class JniApi {
     public static boolean catalogueWasRead;
     public static boolean fetchWasAskedFor;
+    public static boolean exitWasAskedFor;
+    public static volatile String cloud;
     private static volatile String user = "";
-    private static volatile String cloud;
 
     static native void nativePayResult(int goodId, boolean success);
     static native void nativeLoginInResult(boolean success, String error);
@@ -27,6 +28,8 @@ public final class JniApi {
     static void savaNetData(String save, int version) { UiThread.post(() -> cloud = version + " " + save); }
     static String getNetSavaData() { return cloud; }
     static void toGetNetData() { fetchWasAskedFor = true; }
+    static void gameExit() { exitWasAskedFor = true; }
+    static void loginAuto() { loginHand(); }
 
     static void loginHand() {
         UiThread.post(() -> {
