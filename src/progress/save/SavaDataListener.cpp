@@ -9,6 +9,7 @@
 #include "progress/save/JsonFields.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ namespace tarv {
 namespace {
 
 /// A document that was stored before there were versions.
-constexpr int BareDocumentVersion = 100;
+constexpr int kBareDocumentVersion = 100;
 
 struct Copy
 {
@@ -75,18 +76,25 @@ SavaDataListener::~SavaDataListener()
 
 void SavaDataListener::loadData()
 {
-    initSavaData();
-    const bool isLocalNewer = m_nLocalVersion > m_nNetVersion;
-    const std::string document = isLocalNewer ? m_sLocalData : m_sNetData;
-    m_nVersion = std::max(m_nLocalVersion, m_nNetVersion);
-    // The local copy is about to be replaced, by this document or by the next save.
-    if (!setDataWithJson(document) && !m_sLocalData.empty())
-        setDamagedSaveAside(ownerId(), wrap(m_nLocalVersion, m_sLocalData));
+    const auto tryCopy = [this](int& version, std::string& document) {
+        if (setDataWithJson(document) || (version <= 0 && document.empty()))
+            return true;
+        setDamagedSaveAside(ownerId(), wrap(std::exchange(version, 0), std::exchange(document, {})));
+        return false;
+    };
 
-    if (isLocalNewer)
-        savaNetData(m_nVersion, document);
+    initSavaData();
+    // A copy that cannot be applied then counts as none, so that it never replaces a sound one.
+    for (bool isSettled = false; !isSettled;) {
+        const bool isLocalNewer = m_nLocalVersion > m_nNetVersion;
+        isSettled = isLocalNewer ? tryCopy(m_nLocalVersion, m_sLocalData) : tryCopy(m_nNetVersion, m_sNetData);
+    }
+
+    m_nVersion = std::max(m_nLocalVersion, m_nNetVersion);
+    if (m_nNetVersion < m_nVersion)
+        savaNetData(m_nVersion, m_sLocalData);
     else if (m_nLocalVersion < m_nVersion)
-        savaLocalData(m_nVersion, document);
+        savaLocalData(m_nVersion, m_sNetData);
 }
 
 void SavaDataListener::savaData(int versionStep)
@@ -123,7 +131,7 @@ void SavaDataListener::initSavaData()
 
 bool SavaDataListener::getLocalData()
 {
-    return readLocalCopy(ownerId(), BareDocumentVersion);
+    return readLocalCopy(ownerId(), kBareDocumentVersion);
 }
 
 void SavaDataListener::setLocalToDefault()

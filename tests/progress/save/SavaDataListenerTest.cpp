@@ -13,8 +13,8 @@ struct Record : SavaDataListener
     std::string getJsonData() override { return document; }
     bool setDataWithJson(const std::string& text) override
     {
-        document = text;
-        return true;
+        document = text == "garbled" ? "" : text;
+        return !document.empty();
     }
 
     std::string document;
@@ -113,6 +113,22 @@ const Load Loads[] = {
      .applied = "local",
      .uploads = {5},
      .nextVersion = 6},
+    {.name = "AGarbledLocalDocumentGivesWayToAnOlderCloudCopy",
+     .local = wrap(90, "garbled"),
+     .cloud = wrap(80, "cloud"),
+     .applied = "cloud",
+     .rewritten = wrap(80, "cloud"),
+     .nextVersion = 81},
+    {.name = "AGarbledCloudDocumentGivesWayToAnOlderLocalCopy",
+     .local = wrap(80, "local"),
+     .cloud = wrap(90, "garbled"),
+     .applied = "local",
+     .uploads = {80},
+     .nextVersion = 81},
+    {.name = "TwoGarbledDocumentsAreNone",
+     .local = wrap(80, "garbled"),
+     .cloud = wrap(90, "garbled"),
+     .nextVersion = 1},
 };
 
 class LoadRules : public SaveTest, public testing::WithParamInterface<Load>
