@@ -18,7 +18,7 @@ using namespace engine;
 namespace tarv {
 namespace {
 
-constexpr int updatePriority = 11;
+constexpr int kUpdatePriority = 11;
 
 } // namespace
 
@@ -58,7 +58,7 @@ void JniAbout::initAsynTimeHandle(bool success, long long)
     m_bIsAsynaTimeOver = true;
     MathTools::setTimeSeed(TimeTools::getTimestamp());
     ShopInfo::initShopInfo();
-    scheduler().schedule(this, "update", [this](float elapsed) { update(elapsed); }, {.priority = updatePriority});
+    scheduler().schedule(this, "update", [this](float elapsed) { update(elapsed); }, {.priority = kUpdatePriority});
     CommonInfo::setCommonInfo(getCommonInfo());
 }
 

@@ -45,6 +45,7 @@ TEST_F(PurchaseTest, OnlyASuccessIsCreditedAndBeforeTheScreenHearsOfIt)
     EXPECT_EQ(answer(5, false), "shop missed 5 ");
     EXPECT_EQ(shop->buy(5), 1);
     EXPECT_EQ(answer(5, true), "+shop5 shop got 5 ");
+    EXPECT_EQ(answer(5, true), "") << "A payment that is confirmed twice";
     EXPECT_EQ(answer(6, true), "");
     EXPECT_CALLS("pay(5)", "pay(5)");
 }

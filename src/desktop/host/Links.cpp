@@ -14,8 +14,8 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr std::array addresses = {TABLEWREN_RATE_URL, TABLEWREN_PRIVACY_URL, TABLEWREN_TERMS_URL,
-                                  TABLEWREN_MORE_GAMES_URL};
+constexpr std::array kAddresses = {TABLEWREN_RATE_URL, TABLEWREN_PRIVACY_URL, TABLEWREN_TERMS_URL,
+                                   TABLEWREN_MORE_GAMES_URL};
 
 void open(const std::string& url)
 {
@@ -31,7 +31,7 @@ void open(const std::string& url)
 
 void openLink(Link link)
 {
-    open(addresses.at(static_cast<std::size_t>(link)));
+    open(kAddresses.at(static_cast<std::size_t>(link)));
 }
 
 void writeSupportMail(int level)

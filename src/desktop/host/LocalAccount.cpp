@@ -9,10 +9,10 @@ using tarv::JniAbout;
 namespace desktop {
 namespace {
 
-constexpr const char* accountId = "local-account";
-constexpr const char* accountName = "Farmer";
-constexpr const char* rememberedKey = "signedIn";
-constexpr const char* refusal = "refused";
+constexpr const char* kAccountId = "local-account";
+constexpr const char* kAccountName = "Farmer";
+constexpr const char* kRememberedKey = "signedIn";
+constexpr const char* kRefusal = "refused";
 
 } // namespace
 
@@ -22,7 +22,7 @@ LocalAccount::LocalAccount(std::string language)
 
 bool LocalAccount::isRemembered() const
 {
-    return m_cloud.getBool(rememberedKey);
+    return m_cloud.getBool(kRememberedKey);
 }
 
 void LocalAccount::finishSignIn(bool accepted)
@@ -32,34 +32,34 @@ void LocalAccount::finishSignIn(bool accepted)
         // The account has no picture, but the game waits for a download to end.
         JniAbout::getInstance()->setPendingHeadUrl("");
     }
-    JniAbout::getInstance()->setLoginInOver(accepted, accepted ? "" : refusal);
+    JniAbout::getInstance()->setLoginInOver(accepted, accepted ? "" : kRefusal);
 }
 
 void LocalAccount::finishSignOut(bool accepted)
 {
     if (accepted)
         setSignedIn(false);
-    JniAbout::getInstance()->setLoginOutOver(accepted, accepted ? "" : refusal);
+    JniAbout::getInstance()->setLoginOutOver(accepted, accepted ? "" : kRefusal);
 }
 
 std::string LocalAccount::identity() const
 {
     Json::Value identity;
-    identity["userid"] = m_signedIn ? accountId : "";
-    identity["UserName"] = m_signedIn ? accountName : "";
+    identity["userid"] = m_signedIn ? kAccountId : "";
+    identity["UserName"] = m_signedIn ? kAccountName : "";
     identity["SystemLanaguage"] = m_language;
     return tarv::writeJson(identity);
 }
 
 std::string LocalAccount::cloudSave() const
 {
-    return m_signedIn ? m_cloud.getString(accountId) : std::string();
+    return m_signedIn ? m_cloud.getString(kAccountId) : std::string();
 }
 
 void LocalAccount::upload(const std::string& save)
 {
     if (m_signedIn) {
-        m_cloud.setString(accountId, save);
+        m_cloud.setString(kAccountId, save);
         m_cloud.flush();
     }
 }
@@ -67,7 +67,7 @@ void LocalAccount::upload(const std::string& save)
 void LocalAccount::setSignedIn(bool signedIn)
 {
     m_signedIn = signedIn;
-    m_cloud.setBool(rememberedKey, signedIn);
+    m_cloud.setBool(kRememberedKey, signedIn);
     m_cloud.flush();
 }
 

@@ -13,9 +13,9 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr Color shade{0, 0, 0, 170};
+constexpr Color kShade{0, 0, 0, 170};
 // Also long enough that the second half of a double click presses nothing.
-constexpr float openingSeconds = 0.3f;
+constexpr float kOpeningSeconds = 0.3f;
 
 } // namespace
 
@@ -76,12 +76,12 @@ void Sheet::answer(bool yes)
 
 void Sheet::showLayout()
 {
-    addChild(make<ColorLayer>(shade));
+    addChild(make<ColorLayer>(kShade));
     addChild(m_layout);
     m_layout->setAnchor({0.5f, 0.5f});
     m_layout->setPosition(view().windowSize().center());
     m_layout->setScale(0.85f);
-    m_layout->run(sequence(easeSineOut(scaleTo(openingSeconds, 1)), call([this] { m_takesTouches = true; })));
+    m_layout->run(sequence(easeSineOut(scaleTo(kOpeningSeconds, 1)), call([this] { m_takesTouches = true; })));
 }
 
 void Sheet::bind(Button* button, bool yes)

@@ -11,7 +11,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr float videoSeconds = 4;
+constexpr float kVideoSeconds = 4;
 
 std::string text(const std::string& key)
 {
@@ -25,9 +25,10 @@ void playPlaceholder(Sheet* sheet)
     if (!bar || !actor)
         return;
 
-    bar->schedule("progress", [bar](float elapsed) { bar->setPercent(bar->percent() + 100 * elapsed / videoSeconds); });
+    bar->schedule("progress",
+                  [bar](float elapsed) { bar->setPercent(bar->percent() + 100 * elapsed / kVideoSeconds); });
     const Vec2 acrossThePicture{actor->parent()->size().width - 2 * actor->x(), 0};
-    actor->run(jumpBy(videoSeconds, acrossThePicture, 70, 8));
+    actor->run(jumpBy(kVideoSeconds, acrossThePicture, 70, 8));
 }
 
 } // namespace
@@ -47,7 +48,7 @@ void showVideoSheet(std::function<void(bool)> respond)
     sheet->setText("Label_Title", text("host_video_title"));
     sheet->setText("Label_Message", text("host_video_notice"));
     playPlaceholder(sheet);
-    sheet->run(sequence(delay(videoSeconds), call([sheet] { sheet->answer(true); })));
+    sheet->run(sequence(delay(kVideoSeconds), call([sheet] { sheet->answer(true); })));
 }
 
 void showAlertSheet(const std::string& title, const std::string& message, const std::string& yes, const std::string& no)

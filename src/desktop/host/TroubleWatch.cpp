@@ -16,7 +16,7 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-constexpr float secondsBetweenChecks = 2;
+constexpr float kSecondsBetweenChecks = 2;
 
 /// The player's language is known only once the save is loaded, which missing content may prevent.
 std::string textInAnyLanguage(const std::string& key)
@@ -31,7 +31,7 @@ std::string textInAnyLanguage(const std::string& key)
 
 TroubleWatch::TroubleWatch()
 {
-    scheduler().schedule(this, "check", [this](float) { check(); }, {.interval = secondsBetweenChecks});
+    scheduler().schedule(this, "check", [this](float) { check(); }, {.interval = kSecondsBetweenChecks});
     notifications().observe(this, tarv::SavaDataListener::MessageSaveDamaged,
                             [this](void*) { m_isSaveDamaged = true; });
 }

@@ -3,7 +3,7 @@
 namespace tarv {
 namespace {
 
-constexpr int lastId = 100000;
+constexpr int kLastId = 100000;
 
 } // namespace
 
@@ -18,7 +18,7 @@ int AdCommandQueue::push(AdHandleInfo command)
 std::optional<AdHandleInfo> AdCommandQueue::pop()
 {
     const std::lock_guard lock(m_cLock);
-    if (m_nNextId > lastId)
+    if (m_nNextId > kLastId)
         m_nNextId = 1;
     if (m_vCommands.empty())
         return std::nullopt;

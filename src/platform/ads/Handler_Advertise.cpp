@@ -14,14 +14,14 @@ namespace {
 using enum ADS_PLATFORM_TYPE;
 using AdsQueue = std::array<ADS_PLATFORM_TYPE, 9>;
 
-constexpr int rewardedVideoCallbackId = 0;
-constexpr AdsQueue rewardedVideoQueue = {Facebook_H, Facebook, Google,   Unity,   Google_M,
-                                         Chartboost, Vungle,   Applovin, Google_L};
+constexpr int kRewardedVideoCallbackId = 0;
+constexpr AdsQueue kRewardedVideoQueue = {Facebook_H, Facebook, Google,   Unity,   Google_M,
+                                          Chartboost, Vungle,   Applovin, Google_L};
 
 /// Each network's row. Only Facebook's has an order of its own; any other asks its network first.
 AdsQueue s_AdsQueues(ADS_PLATFORM_TYPE row)
 {
-    AdsQueue queue = rewardedVideoQueue;
+    AdsQueue queue = kRewardedVideoQueue;
     if (row != Facebook)
         std::ranges::stable_partition(queue, [row](ADS_PLATFORM_TYPE network) { return network == row; });
     return queue;
@@ -31,7 +31,7 @@ AdsQueue s_AdsQueues(ADS_PLATFORM_TYPE row)
 
 void Handler_Advertise::ZEMB_showRewardVideoAds()
 {
-    ADS_api::runOnUIMainThread(rewardedVideoCallbackId, ZEMB_showRewardVideoAdsOnUIMainThread, false);
+    ADS_api::runOnUIMainThread(kRewardedVideoCallbackId, ZEMB_showRewardVideoAdsOnUIMainThread, false);
 }
 
 void Handler_Advertise::ZEMB_showRewardVideoAdsOnUIMainThread(bool)

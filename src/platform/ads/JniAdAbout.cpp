@@ -14,8 +14,8 @@ namespace {
 using Kind = AdHandleInfo::Kind;
 
 constexpr JavaClass java(JavaClasses::adViews);
-constexpr int updatePriority = 10;
-constexpr float bannerHeight = 150;
+constexpr int kUpdatePriority = 10;
+constexpr float kBannerHeight = 150;
 
 void run(AdHandleInfo command)
 {
@@ -46,8 +46,8 @@ JniAdAbout* JniAdAbout::getInstance()
 
 bool JniAdAbout::init()
 {
-    scheduler().schedule(this, "update", [this](float) { update(); }, {.priority = updatePriority});
-    setAdViewInfo(AdType::Banner, 0, view().visibleOrigin().y, view().windowSize().width, bannerHeight);
+    scheduler().schedule(this, "update", [this](float) { update(); }, {.priority = kUpdatePriority});
+    setAdViewInfo(AdType::Banner, 0, view().visibleOrigin().y, view().windowSize().width, kBannerHeight);
     return true;
 }
 

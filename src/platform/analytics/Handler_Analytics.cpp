@@ -10,8 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* tenjinStartedKey = "TENJIN_INIT";
-constexpr int reportedLevel = 15;
+constexpr const char* kTenjinStartedKey = "TENJIN_INIT";
+constexpr int kReportedLevel = 15;
 
 constexpr std::array s_EventString = {"E_LackOfCoins", "E_WatchRewardVideo", "E_FinishAllLevels"};
 constexpr std::array s_ToolString = {
@@ -32,10 +32,10 @@ const char* nameOf(const Names& names, Number number)
 void Handler_Analytics::initTenjin()
 {
     KeyValueStore& store = KeyValueStore::shared();
-    if (store.getBool(tenjinStartedKey))
+    if (store.getBool(kTenjinStartedKey))
         return;
 
-    store.setBool(tenjinStartedKey, true);
+    store.setBool(kTenjinStartedKey, true);
     store.flush();
     Analytics_api::initSDK_Tenjin();
 }
@@ -93,7 +93,7 @@ void Handler_Analytics::setLevelOfUser(int level)
 
 void Handler_Analytics::archievedLevel(int level)
 {
-    if (level != reportedLevel)
+    if (level != kReportedLevel)
         return;
 
     const std::string text = std::to_string(level);

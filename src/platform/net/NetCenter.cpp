@@ -10,9 +10,9 @@ using namespace engine;
 namespace tarv {
 namespace {
 
-constexpr HttpTimeouts timeouts{.connect = 10, .read = 10};
-constexpr int statusOk = 200;
-constexpr int noAnswer = -1;
+constexpr HttpTimeouts kTimeouts{.connect = 10, .read = 10};
+constexpr int kStatusOk = 200;
+constexpr int kNoAnswer = -1;
 
 std::string withQuery(std::string url, const NetRequest::Params& params)
 {
@@ -30,11 +30,11 @@ std::string withQuery(std::string url, const NetRequest::Params& params)
 void fill(NetRespond& respond, const HttpResponse& response)
 {
     if (!response.completed)
-        respond.setFalseRespond(noAnswer, response.error);
-    else if (response.status != statusOk)
+        respond.setFalseRespond(kNoAnswer, response.error);
+    else if (response.status != kStatusOk)
         respond.setFalseRespond(response.status, response.body);
     else
-        respond.setSucRespond(statusOk, response.body.data(), static_cast<unsigned>(response.body.size()));
+        respond.setSucRespond(kStatusOk, response.body.data(), static_cast<unsigned>(response.body.size()));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void NetCenter::sendNet(NetRequest* request)
     if (!request)
         return;
 
-    HttpClient::shared().setTimeouts(timeouts);
+    HttpClient::shared().setTimeouts(kTimeouts);
     HttpClient::shared().send({
         .url = withQuery(request->getHttpUrl(), request->getParams()),
         .tag = StringTools::toString(request->getID()),

@@ -4,6 +4,7 @@
 #include "core/text/StringTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/render/ScopedPixelFormat.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/View.h"
@@ -120,14 +121,13 @@ void SetLevel::addBackgrounds()
 {
     const Size panel = view().designSize();
     m_pRootWidget->setSize({panel.width * kBackgrounds, panel.height});
-    textures().setDefaultFormat(PixelFormat::Rgba8888);
+    const ScopedPixelFormat fullColor(PixelFormat::Rgba8888);
     for (int i = 0; i < kBackgrounds; ++i) {
         if (Sprite* background = Sprite::fromFile(backgroundFile(i + 1))) {
             background->setPosition(panel.center() + Vec2{panel.width * static_cast<float>(i), 0});
             m_pRootWidget->addChild(background, kBackgroundDepth);
         }
     }
-    textures().setDefaultFormat(PixelFormat::Rgba4444);
 }
 
 void SetLevel::initInfo(Node* layoutRoot)

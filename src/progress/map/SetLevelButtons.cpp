@@ -7,6 +7,7 @@
 #include "framework/sound/PlaySound.h"
 #include "progress/map/SetLevel.h"
 #include "progress/player/UserData.h"
+#include "screens/common/Arranging.h"
 #include "screens/map/UISelectLevel.h"
 
 #include <algorithm>
@@ -25,10 +26,9 @@ struct StarPlace
     float rotation = 0;
 };
 
-constexpr int kMostStars = 3;
 constexpr Vec2 kStarOrigin{-60, 75};
 /// An arch for each number of stars.
-constexpr StarPlace kStarPlaces[kMostStars][kMostStars] = {
+constexpr StarPlace kStarPlaces[UserData::MaxStars][UserData::MaxStars] = {
     {{{65, 20}, 0}},
     {{{44, 18}, -15}, {{89, 18}, 15}},
     {{{21, 10}, -30}, {{65, 20}, 0}, {{109, 10}, 30}},
@@ -74,8 +74,8 @@ void SetLevel::initButton(Button* button, int level)
 
 void SetLevel::showStars(const Button& button, int level)
 {
-    const int stars = std::min(UserData::getInstance()->getHeightStarCount(level), kMostStars);
-    for (int i = 0; i < kMostStars; ++i) {
+    const int stars = std::min(UserData::getInstance()->getHeightStarCount(level), UserData::MaxStars);
+    for (int i = 0; i < UserData::MaxStars; ++i) {
         const std::string name = tarv::StringTools::format("level%d_start%d", level, i + 1);
         Node* star = m_pButtonLayer->childByName(name);
         if (!star && i < stars) {
@@ -126,16 +126,10 @@ Node* SetLevel::giftBox() const
 
 Node* SetLevel::addGiftBox()
 {
-    auto* box = make<Sprite>();
-    box->showFrame("gift_box_1.png");
+    Sprite* box = addSprite(*m_pCropLayer, "gift_box_1.png", {}, kGiftDepth);
     box->setName(CommonData::m_sNameLotterySprite);
     box->setScale(1.5f);
-    m_pCropLayer->addChild(box, kGiftDepth);
-
-    auto* lid = make<Sprite>();
-    lid->showFrame("gift_box_2.png");
-    lid->setName(kLidName);
-    box->addChild(lid, 1);
+    addSprite(*box, "gift_box_2.png", {}, 1)->setName(kLidName);
     return box;
 }
 

@@ -14,17 +14,17 @@ using tarv::StringTools;
 
 namespace {
 
-constexpr int FirstPet = 1;
-constexpr std::array TierWeights = {10, 4, 3, 2, 1};
-constexpr int TotalWeight = std::accumulate(TierWeights.begin(), TierWeights.end(), 0) * PetManager::PetsPerTier;
-constexpr int LevelsPerPet = 3;
+constexpr int kFirstPet = 1;
+constexpr std::array kTierWeights = {10, 4, 3, 2, 1};
+constexpr int kTotalWeight = std::accumulate(kTierWeights.begin(), kTierWeights.end(), 0) * PetManager::PetsPerTier;
+constexpr int kLevelsPerPet = 3;
 
-constexpr const char* OldFirstDrawKey = "petbgdfgdfghdfg";
-constexpr const char* OldCountKeyPrefix = "petadgdfhfghj";
+constexpr const char* kOldFirstDrawKey = "petbgdfgdfghdfg";
+constexpr const char* kOldCountKeyPrefix = "petadgdfhfghj";
 
 bool isPet(int id)
 {
-    return id >= FirstPet && id <= PetManager::PetCount;
+    return id >= kFirstPet && id <= PetManager::PetCount;
 }
 
 int firstIndexOf(int group)
@@ -46,9 +46,9 @@ PetManager* PetManager::getInstance()
 
 int PetManager::getPetOfRoll(int roll, bool isSure)
 {
-    int rest = roll % (isSure ? TotalWeight : TotalWeight * LevelsPerPet);
-    for (int id = FirstPet; id <= PetCount; ++id) {
-        rest -= TierWeights[getTier(id) - 1];
+    int rest = roll % (isSure ? kTotalWeight : kTotalWeight * kLevelsPerPet);
+    for (int id = kFirstPet; id <= PetCount; ++id) {
+        rest -= kTierWeights[getTier(id) - 1];
         if (rest < 0)
             return id;
     }
@@ -58,7 +58,7 @@ int PetManager::getPetOfRoll(int roll, bool isSure)
 int PetManager::getRandomPetType(bool isSure)
 {
     const int roll = std::rand();
-    m_nNowPetID = m_bIsFirstDraw ? FirstPet : getPetOfRoll(roll, isSure);
+    m_nNowPetID = m_bIsFirstDraw ? kFirstPet : getPetOfRoll(roll, isSure);
     m_bIsFirstDraw = false;
     return m_nNowPetID;
 }
@@ -112,7 +112,7 @@ void PetManager::initWithJson(const std::string& text)
 void PetManager::initOldData()
 {
     const KeyValueStore& store = KeyValueStore::shared();
-    m_bIsFirstDraw = store.getBool(OldFirstDrawKey, true);
+    m_bIsFirstDraw = store.getBool(kOldFirstDrawKey, true);
     for (int index = 0; index < PetCount; ++index)
-        m_arrayCounts[index] = store.getInt(OldCountKeyPrefix + StringTools::toString(index));
+        m_arrayCounts[index] = store.getInt(kOldCountKeyPrefix + StringTools::toString(index));
 }

@@ -7,8 +7,8 @@ using tarv::MathTools;
 
 namespace {
 
-constexpr float LeastEntryCosts = 1.8f;
-constexpr float MostEntryCosts = 2.2f;
+constexpr float kLeastEntryCosts = 1.8f;
+constexpr float kMostEntryCosts = 2.2f;
 
 LibraRewardType drawBooster()
 {
@@ -21,7 +21,7 @@ LibraRewardType drawBooster()
 
 LibraGiftReward LibraGiftReward::draw(int stage, int entryCost)
 {
-    const auto coins = static_cast<int>(entryCost * MathTools::randFloatNum(LeastEntryCosts, MostEntryCosts));
+    const auto coins = static_cast<int>(entryCost * MathTools::randFloatNum(kLeastEntryCosts, kMostEntryCosts));
     return {{{{LibraRewardType::Coins, coins}, {LibraRewardType::Lives, 1}, {drawBooster(), 1}}}, stage};
 }
 

@@ -30,9 +30,9 @@ struct Number
     T most = std::numeric_limits<T>::max();
 };
 
-constexpr int PastLastLevel = CommonData::m_nMaxLevels.back() + 1;
+constexpr int kPastLastLevel = CommonData::m_nMaxLevels.back() + 1;
 
-constexpr Number<long long> LongNumbers[] = {
+constexpr Number<long long> kLongNumbers[] = {
     {"m_nCurrentCoin", &State::m_nCurrentCoin, Fraction::Refused},
     {"m_nCurrentDiamond", &State::m_nCurrentDiamond, Fraction::Refused},
     {"m_nLastHarvestTime", &State::m_nLastHarvestTime},
@@ -40,9 +40,9 @@ constexpr Number<long long> LongNumbers[] = {
     {"m_cLastCompletePlusTaskTime", &State::m_cLastCompletePlusTaskTime},
 };
 
-constexpr Number<int> Numbers[] = {
-    {"m_nActiveStage", &State::m_nActiveStage, Fraction::Refused, 1, PastLastLevel},
-    {"m_nCurrentSelectLevel", &State::m_nCurrentSelectLevel, Fraction::Refused, 1, PastLastLevel},
+constexpr Number<int> kNumbers[] = {
+    {"m_nActiveStage", &State::m_nActiveStage, Fraction::Refused, 1, kPastLastLevel},
+    {"m_nCurrentSelectLevel", &State::m_nCurrentSelectLevel, Fraction::Refused, 1, kPastLastLevel},
     {"m_nNowSelectScene", &State::m_nNowSelectScene, Fraction::Dropped, 1, CommonData::m_nMaxScene},
     {"m_nCurrentWildCount", &State::m_nCurrentWildCount, Fraction::Refused},
     {"m_nCurrentVolcanicCount", &State::m_nCurrentVolcanicCount, Fraction::Refused},
@@ -62,14 +62,14 @@ constexpr Number<int> Numbers[] = {
 };
 
 /// These may go below 0 in play, so such a count is raised to 0 rather than refused.
-constexpr std::pair<const char*, int State::*> InsertedCards[] = {
+constexpr std::pair<const char*, int State::*> kInsertedCards[] = {
     {"m_nInsterWildCardCount", &State::m_nInsterWildCardCount},
     {"m_nInsterVolcanicCardCount", &State::m_nInsterVolcanicCardCount},
     {"m_nInsterRemoveCardCount", &State::m_nInsterRemoveCardCount},
     {"m_nInsterWildColorCardCount", &State::m_nInsterWildColorCardCount},
 };
 
-constexpr std::pair<const char*, bool State::*> Flags[] = {
+constexpr std::pair<const char*, bool State::*> kFlags[] = {
     {"m_bIsFirstGoToGame", &State::m_bIsFirstGoToGame},
     {"m_bIsFirstPromp", &State::m_bIsFirstPromp},
     {"m_bIsFirstGiveCard", &State::m_bIsFirstGiveCard},
@@ -83,14 +83,14 @@ constexpr std::pair<const char*, bool State::*> Flags[] = {
     {"m_bIsActiveLibraNewStage", &State::m_bIsActiveLibraNewStage},
 };
 
-constexpr const char* LanguageKey = "m_sSelectLanagerName";
-constexpr const char* StarsKey = "m_mapCurrentHeightStarCounts";
-constexpr const char* LibraStarsKey = "m_mapCurrentHeightLibraStarCounts";
-constexpr const char* BestScoresKey = "m_mapCurrentHeightScores";
-constexpr const char* ResultsKey = "m_mapCurrentScores";
-constexpr const char* PetsKey = "m_mapLockPets";
-constexpr const char* ShopCountKey = "m_nShowShopCount";
-constexpr const char* UserTypeKey = "m_eUserType";
+constexpr const char* kLanguageKey = "m_sSelectLanagerName";
+constexpr const char* kStarsKey = "m_mapCurrentHeightStarCounts";
+constexpr const char* kLibraStarsKey = "m_mapCurrentHeightLibraStarCounts";
+constexpr const char* kBestScoresKey = "m_mapCurrentHeightScores";
+constexpr const char* kResultsKey = "m_mapCurrentScores";
+constexpr const char* kPetsKey = "m_mapLockPets";
+constexpr const char* kShopCountKey = "m_nShowShopCount";
+constexpr const char* kUserTypeKey = "m_eUserType";
 
 void append(std::string& list, char separator, const std::string& item)
 {
@@ -165,8 +165,8 @@ void readNumber(const JsonFields& document, const Number<T>& number, State& stat
 /// A save without the count is older than the segments.
 void readSegment(const JsonFields& document, State& state)
 {
-    if (document.number(ShopCountKey, state.m_nShowShopCount, 0, CommonData::m_nFreeUserCount)) {
-        document.number(UserTypeKey, state.m_eUserType, UserType::Unclassified, UserType::Buyer);
+    if (document.number(kShopCountKey, state.m_nShowShopCount, 0, CommonData::m_nFreeUserCount)) {
+        document.number(kUserTypeKey, state.m_eUserType, UserType::Unclassified, UserType::Buyer);
     } else {
         state.m_nShowShopCount = 0;
         state.m_eUserType = UserType::Unclassified;
@@ -178,52 +178,52 @@ void readSegment(const JsonFields& document, State& state)
 Json::Value PlayerState::toJson() const
 {
     Json::Value document;
-    for (const auto& number : LongNumbers)
+    for (const auto& number : kLongNumbers)
         document[number.key] = static_cast<Json::Int64>(this->*number.field);
-    for (const auto& number : Numbers)
+    for (const auto& number : kNumbers)
         document[number.key] = this->*number.field;
-    for (const auto& [key, count] : InsertedCards)
+    for (const auto& [key, count] : kInsertedCards)
         document[key] = this->*count;
-    for (const auto& [key, flag] : Flags)
+    for (const auto& [key, flag] : kFlags)
         document[key] = this->*flag;
 
-    document[LanguageKey] = m_sSelectLanagerName;
-    document[StarsKey] = writeByLevel(m_mapCurrentHeightStarCounts);
-    document[LibraStarsKey] = writeByLevel(m_mapCurrentHeightLibraStarCounts);
-    document[PetsKey] = writePets(m_mapLockPets);
-    document[ShopCountKey] = m_nShowShopCount;
-    document[UserTypeKey] = static_cast<int>(m_eUserType);
+    document[kLanguageKey] = m_sSelectLanagerName;
+    document[kStarsKey] = writeByLevel(m_mapCurrentHeightStarCounts);
+    document[kLibraStarsKey] = writeByLevel(m_mapCurrentHeightLibraStarCounts);
+    document[kPetsKey] = writePets(m_mapLockPets);
+    document[kShopCountKey] = m_nShowShopCount;
+    document[kUserTypeKey] = static_cast<int>(m_eUserType);
     if (CommonData::m_bIsDebug) {
-        document[ResultsKey] = writeResults(m_mapCurrentScores);
-        document[BestScoresKey] = writeByLevel(m_mapCurrentHeightScores);
+        document[kResultsKey] = writeResults(m_mapCurrentScores);
+        document[kBestScoresKey] = writeByLevel(m_mapCurrentHeightScores);
     }
     return document;
 }
 
 void PlayerState::readJson(const JsonFields& document)
 {
-    for (const auto& number : LongNumbers)
+    for (const auto& number : kLongNumbers)
         readNumber(document, number, *this);
-    for (const auto& number : Numbers) {
+    for (const auto& number : kNumbers) {
         readNumber(document, number, *this);
         this->*number.field = JsonFields::withRoomToCount(this->*number.field);
     }
-    for (const auto& [key, count] : InsertedCards) {
+    for (const auto& [key, count] : kInsertedCards) {
         document.number(key, this->*count);
         this->*count = std::clamp(this->*count, 0, JsonFields::LargestCount);
     }
-    for (const auto& [key, flag] : Flags)
+    for (const auto& [key, flag] : kFlags)
         document.flag(key, this->*flag);
 
-    document.text(LanguageKey, m_sSelectLanagerName);
-    readByLevel(JsonFields(document[StarsKey]), m_mapCurrentHeightStarCounts, MaxStars);
+    document.text(kLanguageKey, m_sSelectLanagerName);
+    readByLevel(JsonFields(document[kStarsKey]), m_mapCurrentHeightStarCounts, MaxStars);
     m_mapCurrentHeightLibraStarCounts.clear();
-    readByLevel(JsonFields(document[LibraStarsKey]), m_mapCurrentHeightLibraStarCounts, MaxStars);
-    if (std::string pets; document.text(PetsKey, pets))
+    readByLevel(JsonFields(document[kLibraStarsKey]), m_mapCurrentHeightLibraStarCounts, MaxStars);
+    if (std::string pets; document.text(kPetsKey, pets))
         readPets(pets, m_mapLockPets);
     readSegment(document, *this);
     if (CommonData::m_bIsDebug) {
-        readResults(JsonFields(document[ResultsKey]), m_mapCurrentScores);
-        readByLevel(JsonFields(document[BestScoresKey]), m_mapCurrentHeightScores, INT_MAX);
+        readResults(JsonFields(document[kResultsKey]), m_mapCurrentScores);
+        readByLevel(JsonFields(document[kBestScoresKey]), m_mapCurrentHeightScores, INT_MAX);
     }
 }

@@ -15,8 +15,8 @@ using namespace tarv;
 
 namespace {
 
-constexpr const char* DefaultLanguage = "en";
-constexpr const char* AbsentText = "HAVE_NO_FIELD";
+constexpr const char* kDefaultLanguage = "en";
+constexpr const char* kAbsentText = "HAVE_NO_FIELD";
 
 template <typename Count>
 void addDownToZero(Count& count, int amount)
@@ -42,11 +42,11 @@ std::string languageOfDevice()
 {
     const std::string deviceCode = StringTools::toLowerString(CommonInfo::m_sSystemLanague);
     for (const auto& [name, language] : GameData::getInstance()->getLanguageConfig()->getAllTables()) {
-        const std::string code = StringTools::toLowerString(language->getString("lan_code", AbsentText));
+        const std::string code = StringTools::toLowerString(language->getString("lan_code", kAbsentText));
         if (!code.empty() && deviceCode.starts_with(code))
-            return language->getString("id", AbsentText);
+            return language->getString("id", kAbsentText);
     }
-    return DefaultLanguage;
+    return kDefaultLanguage;
 }
 
 } // namespace

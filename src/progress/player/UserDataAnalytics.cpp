@@ -1,17 +1,6 @@
 #include "platform/analytics/Handler_Analytics.h"
+#include "platform/analytics/Milestones.h"
 #include "progress/player/UserData.h"
-
-#include <algorithm>
-
-namespace {
-
-void reportMilestone(const char* eventPrefix, int count, std::initializer_list<int> milestones)
-{
-    if (std::ranges::find(milestones, count) != milestones.end())
-        Handler_Analytics::logEvent(eventPrefix + std::to_string(count), std::to_string(count));
-}
-
-} // namespace
 
 void UserData::reportActiveStage() const
 {

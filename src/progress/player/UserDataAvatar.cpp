@@ -14,8 +14,8 @@ using namespace tarv;
 
 namespace {
 
-constexpr const char* PathKeySuffix = "_headPath";
-constexpr const char* UrlKeySuffix = "_headUrl";
+constexpr const char* kPathKeySuffix = "_headPath";
+constexpr const char* kUrlKeySuffix = "_headUrl";
 
 /// The id comes from outside, and must not be able to name a folder.
 std::string escapeForFileName(const std::string& userId)
@@ -36,8 +36,8 @@ void storePicture(const std::string& userId, const std::string& url, const std::
         return;
     }
     KeyValueStore& store = KeyValueStore::shared();
-    store.setString(userId + PathKeySuffix, path);
-    store.setString(userId + UrlKeySuffix, url);
+    store.setString(userId + kPathKeySuffix, path);
+    store.setString(userId + kUrlKeySuffix, url);
     store.flush();
 }
 
@@ -47,7 +47,7 @@ std::string UserData::getUserHead() const
 {
     if (CommonInfo::m_sUserId == CommonInfo::m_sDefaultUserID)
         return "";
-    const std::string path = KeyValueStore::shared().getString(CommonInfo::m_sUserId + PathKeySuffix);
+    const std::string path = KeyValueStore::shared().getString(CommonInfo::m_sUserId + kPathKeySuffix);
     return !path.empty() && Files::exists(path) ? path : "";
 }
 

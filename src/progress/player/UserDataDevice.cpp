@@ -10,11 +10,11 @@ using namespace tarv;
 
 namespace {
 
-constexpr const char* FirstStartKey = "m_nFristGameOpenTime";
-constexpr const char* LastStartKey = "m_nLastGameOpenTime";
-constexpr const char* SignedInKey = "m_bIsHavaLoginInFacebook";
+constexpr const char* kFirstStartKey = "m_nFristGameOpenTime";
+constexpr const char* kLastStartKey = "m_nLastGameOpenTime";
+constexpr const char* kSignedInKey = "m_bIsHavaLoginInFacebook";
 
-constexpr std::pair<const char*, int PlayerState::*> Counters[] = {
+constexpr std::pair<const char*, int PlayerState::*> kCounters[] = {
     {"m_nActiveDayCount", &PlayerState::m_nActiveDayCount},
     {"m_nPlayRewardAdsCount", &PlayerState::m_nPlayRewardAdsCount},
     {"m_nLogHarvestCount", &PlayerState::m_nLogHarvestCount},
@@ -32,15 +32,15 @@ int retentionDay(long long firstStart, long long now)
 void UserData::loadDeviceValues(long long now)
 {
     const KeyValueStore& store = KeyValueStore::shared();
-    for (const auto& [key, counter] : Counters)
+    for (const auto& [key, counter] : kCounters)
         this->*counter = store.getInt(key);
-    m_bIsHavaLoginInFacebook = store.getBool(SignedInKey);
+    m_bIsHavaLoginInFacebook = store.getBool(kSignedInKey);
 
-    const long long firstStart = StringTools::toLongLong(store.getString(FirstStartKey));
+    const long long firstStart = StringTools::toLongLong(store.getString(kFirstStartKey));
     m_nFristGameOpenTime = firstStart > 0 ? firstStart : now;
     m_nRetentionDayCount = retentionDay(m_nFristGameOpenTime, now);
 
-    const std::string lastStart = store.getString(LastStartKey);
+    const std::string lastStart = store.getString(kLastStartKey);
     m_nLastGameOpenTime = StringTools::toLongLong(lastStart);
     m_bIsFirstStartOfDay = lastStart.empty() || !TimeTools::isSameDay(m_nLastGameOpenTime, now);
     if (m_bIsFirstStartOfDay) {
@@ -53,9 +53,9 @@ void UserData::loadDeviceValues(long long now)
 void UserData::storeDeviceValues() const
 {
     KeyValueStore& store = KeyValueStore::shared();
-    store.setString(FirstStartKey, StringTools::toString(m_nFristGameOpenTime));
-    store.setString(LastStartKey, StringTools::toString(m_nLastGameOpenTime));
-    store.setBool(SignedInKey, m_bIsHavaLoginInFacebook);
-    for (const auto& [key, counter] : Counters)
+    store.setString(kFirstStartKey, StringTools::toString(m_nFristGameOpenTime));
+    store.setString(kLastStartKey, StringTools::toString(m_nLastGameOpenTime));
+    store.setBool(kSignedInKey, m_bIsHavaLoginInFacebook);
+    for (const auto& [key, counter] : kCounters)
         store.setInt(key, this->*counter);
 }

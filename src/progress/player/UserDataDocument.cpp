@@ -11,10 +11,10 @@ using namespace tarv;
 
 namespace {
 
-constexpr const char* SaveTimeKey = "m_cLastLoginTime";
-constexpr const char* TasksKey = "m_pTaskInfos";
-constexpr const char* PetCollectionKey = "PetManager";
-constexpr const char* GiftKey = "m_cLibraGiftReward";
+constexpr const char* kSaveTimeKey = "m_cLastLoginTime";
+constexpr const char* kTasksKey = "m_pTaskInfos";
+constexpr const char* kPetCollectionKey = "PetManager";
+constexpr const char* kGiftKey = "m_cLibraGiftReward";
 
 Json::Value writeTasks()
 {
@@ -27,7 +27,7 @@ Json::Value writeTasks()
 
 void readPetCollection(const JsonFields& document)
 {
-    if (std::string text; document.text(PetCollectionKey, text))
+    if (std::string text; document.text(kPetCollectionKey, text))
         PetManager::getInstance()->initWithJson(text);
     else if (CommonInfo::m_sUserId == CommonInfo::m_sDefaultUserID)
         PetManager::getInstance()->initOldData();
@@ -49,10 +49,10 @@ std::string UserData::getJsonData()
     storeDeviceValues();
 
     Json::Value document = toJson();
-    document[SaveTimeKey] = static_cast<Json::Int64>(TimeTools::getTimestamp());
-    document[TasksKey] = writeTasks();
-    document[PetCollectionKey] = PetManager::getInstance()->getJsonData();
-    document[GiftKey] = m_cLibraGiftReward.getJsonValue();
+    document[kSaveTimeKey] = static_cast<Json::Int64>(TimeTools::getTimestamp());
+    document[kTasksKey] = writeTasks();
+    document[kPetCollectionKey] = PetManager::getInstance()->getJsonData();
+    document[kGiftKey] = m_cLibraGiftReward.getJsonValue();
     return writeJson(document);
 }
 
@@ -72,11 +72,11 @@ bool UserData::setDataWithJson(const std::string& text)
 void UserData::applyDocument(const JsonFields& document, long long now)
 {
     readJson(document);
-    if (long long saveTime = 0; document.number(SaveTimeKey, saveTime, 0))
+    if (long long saveTime = 0; document.number(kSaveTimeKey, saveTime, 0))
         m_cLastLoginTime.setTime(saveTime);
-    m_cLibraGiftReward.setJsonValue(document[GiftKey]);
+    m_cLibraGiftReward.setJsonValue(document[kGiftKey]);
     readPetCollection(document);
-    loadTasks(JsonFields(document[TasksKey]), now);
+    loadTasks(JsonFields(document[kTasksKey]), now);
 
     setHarvestRewardTime(CommonData::m_fHarvestCountDownTime - TimeTools::secondsBetween(m_nLastHarvestTime, now));
     applySoundSwitches();

@@ -11,9 +11,9 @@ using tarv::StringTools;
 
 namespace {
 
-constexpr int BubbleSide = 45;
-constexpr std::string_view KindLetters = "HDSCRBW";
-constexpr char RandomSuitLetter = 'G';
+constexpr int kBubbleSide = 45;
+constexpr std::string_view kKindLetters = "HDSCRBW";
+constexpr char kRandomSuitLetter = 'G';
 
 CARD_VALUE drawRank(CARD_VALUE lowest = Rank::Ace)
 {
@@ -22,9 +22,9 @@ CARD_VALUE drawRank(CARD_VALUE lowest = Rank::Ace)
 
 WildPorkType kindOfLetter(const std::string& text)
 {
-    if (text.starts_with(RandomSuitLetter))
+    if (text.starts_with(kRandomSuitLetter))
         return CardCodes::getWildPorkType(CardCodes::Suits[MathTools::randIntNum(0, 3)]);
-    if (!text.empty() && KindLetters.find(text.front()) != std::string_view::npos)
+    if (!text.empty() && kKindLetters.find(text.front()) != std::string_view::npos)
         return CardCodes::getWildPorkType(text);
     return WildPorkType::EveryCard;
 }
@@ -123,7 +123,7 @@ bool TaskClumPokerInfo::accepts(CardType type, const CardValues& values) const
 void TaskClumPokerInfo::getImageFile(std::string& frame, int& side) const
 {
     frame = bubbleOf(m_cFirst);
-    side = frame.empty() ? 0 : BubbleSide;
+    side = frame.empty() ? 0 : kBubbleSide;
 }
 
 std::string TaskClumPokerInfo::toString() const

@@ -12,9 +12,9 @@ namespace {
 
 using TaskType = TaskConfigInfo::TaskType;
 
-constexpr int AbsentNumber = -65535;
-constexpr const char* AbsentText = "HAVE_NO_FIELD";
-constexpr float SecondsPerHour = 3600;
+constexpr int kAbsentNumber = -65535;
+constexpr const char* kAbsentText = "HAVE_NO_FIELD";
+constexpr float kSecondsPerHour = 3600;
 
 /// The numbers of the column "c".
 namespace Category {
@@ -66,17 +66,17 @@ void TaskConfigInfo::setTaskConfigInfo(const ConfigTable* row)
 {
     if (!row)
         return;
-    m_nTaskID = row->getInt("id", AbsentNumber);
-    m_nTaskClumPokerInfoType = row->getInt("c", AbsentNumber);
-    m_sTaskClumPokerInfos = row->getString("ct", AbsentText);
+    m_nTaskID = row->getInt("id", kAbsentNumber);
+    m_nTaskClumPokerInfoType = row->getInt("c", kAbsentNumber);
+    m_sTaskClumPokerInfos = row->getString("ct", kAbsentText);
     m_eTaskType = typeOf(m_nTaskClumPokerInfoType, m_sTaskClumPokerInfos, m_eTaskType);
     m_sTaskName = StringTools::toString(static_cast<int>(m_eTaskType));
-    m_cTaskCompleteCount.setByCell(row->getString("n", AbsentText));
-    m_eTaskRewardType = rewardOf(row->getInt("rt", AbsentNumber));
-    m_cTaskRewardCount.setByCell(row->getString("rc", AbsentText));
-    m_bIsTaskPlus = hasLetter(row->getString("star", AbsentText), "V");
-    m_nTaskStar = m_bIsTaskPlus ? 0 : row->getInt("star", AbsentNumber);
-    m_fTaskCompleteTime = row->getFloat("t", AbsentNumber) * SecondsPerHour;
+    m_cTaskCompleteCount.setByCell(row->getString("n", kAbsentText));
+    m_eTaskRewardType = rewardOf(row->getInt("rt", kAbsentNumber));
+    m_cTaskRewardCount.setByCell(row->getString("rc", kAbsentText));
+    m_bIsTaskPlus = hasLetter(row->getString("star", kAbsentText), "V");
+    m_nTaskStar = m_bIsTaskPlus ? 0 : row->getInt("star", kAbsentNumber);
+    m_fTaskCompleteTime = row->getFloat("t", kAbsentNumber) * kSecondsPerHour;
 }
 
 void TaskConfigInfo::setTaskConfigInfo(const std::string& json)

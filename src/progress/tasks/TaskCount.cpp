@@ -10,7 +10,7 @@ using tarv::StringTools;
 namespace {
 
 /// The "K*" in front of a factor.
-constexpr std::size_t FactorPrefixLength = 2;
+constexpr std::size_t kFactorPrefixLength = 2;
 
 int wholePart(double value)
 {
@@ -35,7 +35,8 @@ void TaskCount::setByCell(const std::string& cell)
         if (StringTools::isCanToNum(piece))
             m_nMinimum = StringTools::toInt(piece);
         else
-            m_fFactor = piece.size() < FactorPrefixLength ? 1 : StringTools::toFloat(piece.substr(FactorPrefixLength));
+            m_fFactor =
+                piece.size() < kFactorPrefixLength ? 1 : StringTools::toFloat(piece.substr(kFactorPrefixLength));
     }
 }
 

@@ -9,10 +9,10 @@ using tarv::MathTools;
 
 namespace {
 
-constexpr const char* TableFile = "text/task.txt";
-constexpr std::array<int, CommonData::m_nTaskCountDay> StarsOfTheDay = {1, 1, 2, 1, 1, 3, 1, 2};
-constexpr int StarPoolExchanges = 40;
-constexpr int ExtraPoolExchanges = 20;
+constexpr const char* kTableFile = "text/task.txt";
+constexpr std::array<int, CommonData::m_nTaskCountDay> kStarsOfTheDay = {1, 1, 2, 1, 1, 3, 1, 2};
+constexpr int kStarPoolExchanges = 40;
+constexpr int kExtraPoolExchanges = 20;
 
 /// Each exchange cuts the pool in two and swaps a task of the front with one of the back.
 void shuffle(TaskManager::Pool& pool, int exchanges)
@@ -34,9 +34,9 @@ void TaskManager::init()
 {
     readPools();
     for (Pool& pool : m_arrayStarPools)
-        shuffle(pool, StarPoolExchanges);
+        shuffle(pool, kStarPoolExchanges);
     dealDayTasks();
-    shuffle(m_extraPool, ExtraPoolExchanges);
+    shuffle(m_extraPool, kExtraPoolExchanges);
 }
 
 void TaskManager::readPools()
@@ -45,7 +45,7 @@ void TaskManager::readPools()
     m_extraPool.clear();
 
     tarv::Config config;
-    const tarv::ConfigFile* table = config.getConfigFile(TableFile);
+    const tarv::ConfigFile* table = config.getConfigFile(kTableFile);
     if (!table)
         return;
     for (const auto& [name, row] : table->getAllTables()) {
@@ -56,7 +56,7 @@ void TaskManager::readPools()
         else if (star >= 1 && star <= std::ssize(m_arrayStarPools))
             m_arrayStarPools[star - 1].push_back(definition);
         else
-            engine::log("%s: task %s is left out, since it cannot have %d stars", TableFile, name.c_str(), star);
+            engine::log("%s: task %s is left out, since it cannot have %d stars", kTableFile, name.c_str(), star);
     }
 }
 
@@ -65,7 +65,7 @@ void TaskManager::dealDayTasks()
     m_dayTasks.clear();
     std::map<int, std::size_t> dealtOfStar;
     // A pool that is too small repeats its tasks.
-    for (const int star : StarsOfTheDay)
+    for (const int star : kStarsOfTheDay)
         if (const Pool& pool = m_arrayStarPools[star - 1]; !pool.empty())
             m_dayTasks.push_back(pool[dealtOfStar[star]++ % pool.size()]);
 }

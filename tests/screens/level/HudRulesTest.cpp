@@ -70,6 +70,14 @@ TEST(StarThresholds, AShortListRepeatsItsLastScore)
     EXPECT_EQ(stars.percentFor(200), 100);
 }
 
+TEST(StarThresholds, AbsurdScoresInALevelFileKeepTheBarInBounds)
+{
+    StarThresholds stars;
+    stars.read("-5,1e30");
+    EXPECT_EQ(stars.starsFor(0), 1);
+    EXPECT_NEAR(stars.percentFor(1000), 25, 0.01f);
+}
+
 TEST(BatterRewardInfo, DoublesWhenNoTwoCardsDifferInColour)
 {
     const PokerAboutInfos heart(WildPorkType::None, CARD_COLOR::Heart, 1, 1);
@@ -86,7 +94,7 @@ TEST(BatterRewardInfo, DoublesWhenNoTwoCardsDifferInColour)
         {{anyBlack, anySuit, heart}, 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        BatterRewardInfo reward(1, BatterRewardType::Coins);
+        BatterRewardInfo reward(1);
         reward.getPokerAboutInfos() = cases[i].first;
         EXPECT_EQ(reward.getRewardRate(), cases[i].second) << "case " << i;
     }

@@ -91,5 +91,5 @@ BatterRewardType BatterRewards::drawLaterType() const
 
 void BatterRewards::append(BatterRewardType type)
 {
-    m_dequeBatterRewards.emplace_back(static_cast<int>(m_dequeBatterRewards.size()) + 1, type);
+    m_dequeBatterRewards.emplace_back(static_cast<int>(m_dequeBatterRewards.size()) + 1).setBatterRewardType(type);
 }

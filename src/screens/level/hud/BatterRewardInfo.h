@@ -15,9 +15,10 @@ class BatterRewardInfo
 public:
     static constexpr int kMostCards = 6;
 
-    BatterRewardInfo(int id, BatterRewardType type) : m_nID(id), m_eBatterRewardType(type) {}
+    explicit BatterRewardInfo(int id) : m_nID(id) {}
 
     int getID() const { return m_nID; }
+    void setBatterRewardType(BatterRewardType type) { m_eBatterRewardType = type; }
     BatterRewardType getBatterRewardType() const { return m_eBatterRewardType; }
     /// How many cards in a row it takes.
     int getBatterCount() const;
@@ -29,7 +30,7 @@ public:
 
 private:
     int m_nID;
-    BatterRewardType m_eBatterRewardType;
+    BatterRewardType m_eBatterRewardType = BatterRewardType::Coins;
     CardValues m_dequePokerAboutInfos;
 };
 

@@ -12,6 +12,7 @@
 #include "progress/player/UserData.h"
 #include "screens/common/Arranging.h"
 #include "screens/common/ScreenKit.h"
+#include "screens/level/LevelExits.h"
 #include "screens/level/UIGamePlay.h"
 
 #include <algorithm>
@@ -36,12 +37,24 @@ void pulse(Node* label)
         label->run(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1)), kPulseTag);
 }
 
-/// An amount that is longer than its usual room loses three units of font size for each character.
-void showAmount(Text* label, long long amount, int room, int usualSize, int shrinkingFrom)
+/// An amount of more characters than its room starts from another font size, and loses some for each character.
+struct AmountFont
+{
+    int room;
+    int usualSize;
+    int shrinkingFrom;
+};
+
+constexpr AmountFont kCoinFont{.room = 5, .usualSize = 68, .shrinkingFrom = 83};
+constexpr AmountFont kTempCoinFont{.room = 10, .usualSize = 40, .shrinkingFrom = 55};
+constexpr int kShrinkPerCharacter = 3;
+
+void showAmount(Text* label, long long amount, const AmountFont& font)
 {
     const std::string text = StringTools::toThousandPlaceString(amount);
     const int length = static_cast<int>(text.size());
-    label->setFontSize(static_cast<float>(length > room ? shrinkingFrom - 3 * length : usualSize));
+    const int size = length > font.room ? font.shrinkingFrom - kShrinkPerCharacter * length : font.usualSize;
+    label->setFontSize(static_cast<float>(size));
     label->setText(text);
 }
 
@@ -82,7 +95,7 @@ void UIGamePlay::initCounters()
     m_pStepLabel = findWidget<Text>(m_pTopPanel, "Label_Step");
     m_pStepLabel->setText("Step:0");
     for (Text* label : {m_pScoreLabel, m_pStepLabel})
-        label->setVisible(CommonData::m_bIsDebug && CommonData::m_bIsBuildMap);
+        label->setVisible(isLevelTest());
 }
 
 void UIGamePlay::setCoins(long long coins, bool roll)
@@ -172,14 +185,14 @@ void UIGamePlay::upScore(float elapsed)
 void UIGamePlay::setCoinUI(long long coins)
 {
     if (coins >= 0)
-        showAmount(m_pCoinLabel, coins, 5, 68, 83);
+        showAmount(m_pCoinLabel, coins, kCoinFont);
 }
 
 void UIGamePlay::setTempCoinUI(long long coins)
 {
     if (coins < 0)
         return;
-    showAmount(m_pTempCoinLabel, coins, 10, 40, 55);
+    showAmount(m_pTempCoinLabel, coins, kTempCoinFont);
     centerInRow(m_pTempCoinImage, {{m_pTempCardImage}, {m_pTempCoinLabel, 10}});
 }
 

@@ -1,4 +1,5 @@
 #include "board/GameQuillacre.h"
+#include "board/data/GameData.h"
 #include "board/data/GamePlayData.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/View.h"
@@ -50,6 +51,7 @@ void prepareGiveCardPanel(Widget* panel, Vec2 home)
 {
     panel->setVisible(false);
     panel->setPosition(home);
+    findWidget<Text>(panel, "Label_GiveCardPrice")->setOutline(kBlack, 1);
     for (const char* figure : {"AtlasLabel_138", "AtlasLabel_138_0"})
         findWidget(panel, figure)->setScale(view().contentScale());
 }
@@ -102,7 +104,7 @@ void UIGamePlay::initGiveCardPanels()
     m_cGiveCardADSPoint = {m_pGameEndButton->boundingBox().right() + 55, restingY(m_pGiveCardADSPanel)};
     prepareGiveCardPanel(m_pGiveCardADSPanel, m_cGiveCardADSPoint);
     auto* caption = findWidget<Text>(m_pGiveCardADSPanel, "Label_GiveCardPrice");
-    styleAsCount(caption->renderer());
+    caption->setFont(GameData::getInstance()->getNumFontName());
     caption->setY(caption->y() + kCaptionLift);
 
     m_pGiveCardPanel = findWidget(m_pBottomPanel, "Panel_GiveCard");
@@ -193,7 +195,7 @@ void UIGamePlay::upReverseCoins()
 
 void UIGamePlay::upGiveCardCoins()
 {
-    setCountLabel(m_pGiveCardPrice, std::to_string(GamePlayData::getInstance()->getBuyGiveCardCoins()));
+    m_pGiveCardPrice->setText(std::to_string(GamePlayData::getInstance()->getBuyGiveCardCoins()));
 }
 
 void UIGamePlay::upWildCardCoins()

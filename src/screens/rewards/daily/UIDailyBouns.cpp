@@ -5,6 +5,7 @@
 #include "framework/sound/PlaySound.h"
 #include "framework/tools/Tools.h"
 #include "platform/analytics/Handler_Analytics.h"
+#include "platform/analytics/Milestones.h"
 #include "progress/player/UserData.h"
 #include "screens/common/Flourishes.h"
 #include "screens/rewards/RewardAmounts.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kThrownIcons = 50;
 constexpr float kCaptionBelowPrize = 30;
-
-void reportMilestone(const std::string& eventPrefix, int days, std::initializer_list<int> milestones)
-{
-    if (std::ranges::count(milestones, days) > 0)
-        Handler_Analytics::logEvent(eventPrefix + std::to_string(days), std::to_string(days));
-}
 
 void reportDayCounts()
 {
