@@ -24,7 +24,6 @@ public:
     void doLog(Level level, const std::string& message = {}) { __log(level, message); }
 
 protected:
-    // NOLINTNEXTLINE(bugprone-reserved-identifier)
     virtual void __log(Level level, const std::string& message) = 0;
 };
 
