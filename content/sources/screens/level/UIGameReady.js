@@ -16,7 +16,7 @@ const coin = imageView('Image_Coin', '#play_gold_01.png');
 const life = (name) => imageView(name, '#pack_free.png');
 const amount = (name) => label(name, '1', { align: 'left' });
 
-const spent = (name, picture) => imageView(name, picture, { at: [0, 70], fit: 96 },
+const spent = (name, picture) => imageView(name, picture, { at: [0, 20], fit: 96 },
   count({ fontSize: 72, align: 'left', pin: 'right', at: [10, 2] }));
 
 const heading = levelPanel([820, 140], label('Label_ShowMultipe', '', { style: 'title' }));
@@ -35,7 +35,10 @@ export default screen('ui/UIGameReady.csb', dialog(frame, [
   panel('Panel_Bottom', { size: [1100, 180], at: [0, -400] }, [
     button('Button_Retry', 'Play', { size: [520, 180] }),
     button('Button_Multiple', '', { colour: 'orange', size: [200, 140], at: [400, 0] }),
-    spent('Image_AniCoin', '#play_gold_01.png'),
-    spent('Image_AniFree', '#pack_free.png'),
+    // The marks rise in the middle of their parent, which keeps them clear of the price and the boosters.
+    panel('Panel_Spent', { size: [300, 180], at: [-450, 0] }, [
+      spent('Image_AniCoin', '#play_gold_01.png'),
+      spent('Image_AniFree', '#pack_free.png'),
+    ]),
   ]),
 ]));
