@@ -16,12 +16,12 @@ struct DrawList
         /// Null is the standard program.
         Ref<Program> program;
         std::vector<ProgramState::Uniform> uniforms;
-        Blend blend;
+        Blend blend = Blend::Premultiplied;
         /// Whether every vertex is opaque white.
-        bool untinted;
-        Rect bounds;
-        std::size_t firstVertex;
-        std::size_t vertexCount;
+        bool untinted = false;
+        Rect bounds{};
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
     };
 
     struct Custom
@@ -40,7 +40,7 @@ struct DrawList
 
     struct Command
     {
-        float globalZ;
+        float globalZ = 0;
         std::variant<Triangles, Custom, Nested> what;
     };
 

@@ -62,7 +62,7 @@ void Renderer::drawCustom(std::function<void()> command, const Matrix& transform
 {
     if (!m_list)
         return;
-    m_list->groups[m_group].push_back({globalZ, DrawList::Custom{std::move(command), m_transform * transform}});
+    m_list->groups[m_group].emplace_back(globalZ, DrawList::Custom{std::move(command), m_transform * transform});
     m_list->hasCustomCommands = true;
 }
 
@@ -71,7 +71,7 @@ void Renderer::group(float globalZ, const Drawing& content)
     if (!m_list)
         return content();
     const DrawList::Nested nested{.content = recordGroup(content)};
-    m_list->groups[m_group].push_back({globalZ, nested});
+    m_list->groups[m_group].emplace_back(globalZ, nested);
 }
 
 void Renderer::clip(const Drawing& stencil, const ClipOptions& options, float globalZ, const Drawing& content)
@@ -79,7 +79,7 @@ void Renderer::clip(const Drawing& stencil, const ClipOptions& options, float gl
     if (!m_list)
         return content();
     const DrawList::Nested nested{.content = recordGroup(content), .stencil = recordGroup(stencil), .options = options};
-    m_list->groups[m_group].push_back({globalZ, nested});
+    m_list->groups[m_group].emplace_back(globalZ, nested);
 }
 
 void Renderer::clipToRect(const Rect& rect, const Matrix& transform, float globalZ, const Drawing& content)
@@ -94,7 +94,7 @@ void Renderer::clipToRect(const Rect& rect, const Matrix& transform, float globa
     const Rect outer = std::exchange(m_area, m_area.intersection(toWorld.apply(rect)));
     const DrawList::Nested nested{.content = recordGroup(content), .scissor = m_area};
     m_area = outer;
-    m_list->groups[m_group].push_back({globalZ, nested});
+    m_list->groups[m_group].emplace_back(globalZ, nested);
 }
 
 void Renderer::transformed(const Matrix& transform, const Drawing& content)
@@ -126,7 +126,7 @@ void Renderer::record(const Material& material, std::size_t firstVertex, const M
                                   .vertexCount = vertices.size()};
     if (triangles.program)
         triangles.uniforms = material.state->uniforms();
-    m_list->groups[m_group].push_back({globalZ, std::move(triangles)});
+    m_list->groups[m_group].emplace_back(globalZ, std::move(triangles));
 }
 
 std::size_t Renderer::recordGroup(const Drawing& content)
