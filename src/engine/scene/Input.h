@@ -39,7 +39,9 @@ enum class Key
     Back,
     Escape,
     Backspace,
+    /// A device's enter key, as a remote or a phone has; `Return` is the keyboard's.
     Enter,
+    Return,
     KeypadEnter,
     Select,
     Space,

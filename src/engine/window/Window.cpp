@@ -26,7 +26,7 @@ constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
     {SDLK_MENU, Key::Menu},     {SDLK_APPLICATION, Key::Menu},
     {SDLK_AC_BACK, Key::Back},  {SDLK_ESCAPE, Key::Escape},
     {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::KeypadEnter},
+    {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::KeypadEnter},
     {SDLK_SELECT, Key::Select}, {SDLK_9, Key::Digit9},
 };
 

@@ -64,6 +64,8 @@ int MusicManager::playEffect(Sound sound, bool loop)
 int MusicManager::playEffect(Sound sound, bool loop, FinishCallback onFinish)
 {
     const int id = playEffect(sound, loop);
+    if (id < 0)
+        return Audio::noSound;
     audio().setFinishCallback(id, std::move(onFinish));
     return id;
 }
@@ -89,14 +91,16 @@ void MusicManager::stopAllEffects()
 
 void MusicManager::pauseEffect()
 {
-    m_bIsEffectOn = false;
+    if (!std::exchange(m_bIsEffectOn, false))
+        return;
     for (const int id : m_setEffectIds)
         audio().pause(id);
 }
 
 void MusicManager::resumeEffect()
 {
-    m_bIsEffectOn = true;
+    if (std::exchange(m_bIsEffectOn, true))
+        return;
     for (const int id : m_setEffectIds)
         audio().resume(id);
 }
@@ -133,8 +137,8 @@ void MusicManager::stopMusic()
 
 void MusicManager::pauseMusic()
 {
-    m_bIsMusicOn = false;
-    audio().pause(m_nMusicId);
+    if (std::exchange(m_bIsMusicOn, false))
+        audio().pause(m_nMusicId);
 }
 
 void MusicManager::resumeMusic()

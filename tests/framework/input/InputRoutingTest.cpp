@@ -111,9 +111,10 @@ TEST_F(InputRouting, TheFirstTwoFunctionKeysNeverReachAScreen)
 
 TEST(KeyCodes, KeysAreKnownByTheirRole)
 {
-    const std::pair<Key, int> cases[] = {{Key::Up, 0}, {Key::Right, 3},       {Key::Digit9, 4}, {Key::M, 4},
-                                         {Key::A, 5},  {Key::Escape, 6},      {Key::B, 6},      {Key::C, 7},
-                                         {Key::F1, 8}, {Key::KeypadEnter, 7}, {Key::F12, 19}};
+    const std::pair<Key, int> cases[] = {{Key::Up, 0},    {Key::Right, 3},       {Key::Digit9, 4}, {Key::M, 4},
+                                         {Key::A, 5},     {Key::Escape, 6},      {Key::B, 6},      {Key::C, 7},
+                                         {Key::F1, 8},    {Key::KeypadEnter, 7}, {Key::F12, 19},   {Key::Enter, 5},
+                                         {Key::Return, 7}};
     for (const auto& [key, code] : cases)
         EXPECT_EQ(static_cast<int>(KeyDelegate::getKeyCode(key)), code) << static_cast<int>(key);
 }
