@@ -90,8 +90,11 @@ void GameQuillacre::checkGameOver(float wait)
     });
 }
 
+/// A bomb that goes off after the level has ended changes nothing.
 void GameQuillacre::showCardBomb(const void* seconds)
 {
+    if (m_bIsGameOver)
+        return;
     m_bIsBomb = true;
     checkGameOver(seconds ? static_cast<float>(*static_cast<const int*>(seconds)) : 0);
 }
