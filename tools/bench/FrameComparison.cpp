@@ -48,47 +48,87 @@ bool lookAlike(const Image& one, const Image& other)
     return different < one.pixels.size() / 1000;
 }
 
+/// Turn about, so that a busy machine slows both alike.
+class FrameRace
+{
+public:
+    FrameRace() : m_surface(BareGl::kWidth, BareGl::kHeight, PixelFormat::Rgba8888), m_target(m_surface)
+    {
+        // The first frames upload textures and compile programs.
+        drawBare();
+        const Image barePicture = m_target.readPixels();
+        drawStage();
+        m_looksAlike = lookAlike(barePicture, m_target.readPixels());
+        m_drawCalls = 0;
+    }
+
+    void run()
+    {
+        m_bare.measure([this] { drawBare(); });
+        m_whole.measure([this] { drawStage(); });
+    }
+
+    FrameFigures figures()
+    {
+        return {.bareMilliseconds = m_bare.percentile(50),
+                .frameMilliseconds = m_whole.percentile(50),
+                .frameP99Milliseconds = m_whole.percentile(99),
+                .ratio = m_whole.percentile(50) / m_bare.percentile(50),
+                .stepMilliseconds = m_recording.percentile(50),
+                .mostDrawCalls = m_drawCalls,
+                .looksAlike = m_looksAlike};
+    }
+
+private:
+    void drawBare()
+    {
+        m_bareGl.drawFrame(static_cast<int>(stage().frameCount()));
+        glFinish();
+    }
+
+    void drawStage()
+    {
+        const int before = Painter::drawCalls();
+        Renderer renderer(m_list, view().visibleRect());
+        m_recording.measure([&] { stage().step(stage().frameInterval(), renderer); });
+        m_target.paint(m_list, kBlack);
+        glFinish();
+        m_drawCalls = std::max(m_drawCalls, Painter::drawCalls() - before);
+    }
+
+    Texture m_surface;
+    RenderTarget m_target;
+    BareGl m_bareGl;
+    DrawList m_list;
+    Timings m_bare, m_whole, m_recording;
+    int m_drawCalls = 0;
+    bool m_looksAlike = false;
+};
+
 } // namespace
+
+FrameFigures compareFrames(int frames)
+{
+    FrameRace race;
+    for (int frame = 0; frame < frames; ++frame)
+        race.run();
+    return race.figures();
+}
 
 void compareFrames(benchmark::State& state, bool mustLookAlike)
 {
-    Texture surface(BareGl::kWidth, BareGl::kHeight, PixelFormat::Rgba8888);
-    RenderTarget target(surface);
-    BareGl bareGl;
-    DrawList list;
-    Timings bare, whole, recording;
-    int drawCalls = 0;
-
-    const auto drawBare = [&] {
-        bareGl.drawFrame(static_cast<int>(stage().frameCount()));
-        glFinish();
-    };
-    const auto drawStage = [&] {
-        const int before = Painter::drawCalls();
-        Renderer renderer(list, view().visibleRect());
-        recording.measure([&] { stage().step(stage().frameInterval(), renderer); });
-        target.paint(list, kBlack);
-        glFinish();
-        drawCalls = std::max(drawCalls, Painter::drawCalls() - before);
-    };
-
-    // The first frames upload textures and compile programs.
-    drawBare();
-    const Image barePicture = target.readPixels();
-    drawStage();
-    if (mustLookAlike && !lookAlike(barePicture, target.readPixels()))
+    FrameRace race;
+    for ([[maybe_unused]] auto iteration : state)
+        race.run();
+    const FrameFigures figures = race.figures();
+    if (mustLookAlike && !figures.looksAlike)
         return state.SkipWithError("The stage does not show what bare GL does");
-
-    for ([[maybe_unused]] auto iteration : state) {
-        bare.measure(drawBare);
-        whole.measure(drawStage);
-    }
-    state.counters["bare_ms"] = bare.percentile(50);
-    state.counters["frame_ms"] = whole.percentile(50);
-    state.counters["frame_p99_ms"] = whole.percentile(99);
-    state.counters["ratio"] = whole.percentile(50) / bare.percentile(50);
-    state.counters["step_ms"] = recording.percentile(50);
-    state.counters["draw_calls"] = drawCalls;
+    state.counters["bare_ms"] = figures.bareMilliseconds;
+    state.counters["frame_ms"] = figures.frameMilliseconds;
+    state.counters["frame_p99_ms"] = figures.frameP99Milliseconds;
+    state.counters["ratio"] = figures.ratio;
+    state.counters["step_ms"] = figures.stepMilliseconds;
+    state.counters["draw_calls"] = figures.mostDrawCalls;
 }
 
 } // namespace bench

@@ -80,7 +80,10 @@ void Driver::shutDown()
 void Driver::step()
 {
     ++m_frames;
-    stage().step(1.0f / kFramesPerSecond);
+    if (m_painter)
+        m_painter->step(1.0f / kFramesPerSecond);
+    else
+        stage().step(1.0f / kFramesPerSecond);
     // The hub seeds the generator when it first hears the time, so our seed has to come after that.
     if (m_pendingSeed && tarv::JniAbout::getInstance()->getIsAsynaTimeOver())
         tarv::MathTools::setTimeSeed(*std::exchange(m_pendingSeed, std::nullopt));

@@ -45,6 +45,14 @@ struct Options
     std::function<void(const engine::JavaCall&)> onJavaCall;
 };
 
+/// Steps the frames in the driver's place, for whoever wants them drawn as a window would draw them.
+class FramePainter
+{
+public:
+    virtual ~FramePainter() = default;
+    virtual void step(float elapsed) = 0;
+};
+
 /// Plays the real game with the desktop host: off screen, in fixed steps as fast as it can, on a virtual clock, and
 /// only through touches and keys. The game's managers last for the process, so a process launches once.
 class Driver
@@ -66,6 +74,8 @@ public:
     // Time
 
     void step();
+    /// Without one, frames are traversed but not rasterised.
+    void setPainter(FramePainter* painter) { m_painter = painter; }
     void wait(float seconds);
     /// Steps until the condition holds; `what` completes the failure's "Still waiting for ...".
     void waitFor(const std::function<bool()>& condition, const std::string& what, float limit = kPatience);
@@ -108,6 +118,7 @@ public:
 private:
     std::optional<GameApplication> m_game;
     desktop::DesktopHost* m_host = nullptr;
+    FramePainter* m_painter = nullptr;
     std::optional<long long> m_pendingSeed;
     long long m_startTime = 0;
     long long m_frames = 0;

@@ -20,8 +20,8 @@ namespace {
 
 /// Time for a screen to open whatever it opens by itself.
 constexpr float kGlance = 1.5f;
-/// Far more than the way takes; it ends a journey that goes round in circles.
-constexpr int kMostScreens = 3000;
+/// Far more screens a level than the way takes; it ends a journey that goes round in circles.
+constexpr int kMostScreensPerLevel = 60;
 
 /// The dialogs that only need a button pressed. Any other is left by the back key.
 const std::map<std::string, std::string> kButtons = {
@@ -42,15 +42,22 @@ bool canPayForAGame()
 
 } // namespace
 
-Journey::Journey(const drive::Options& options, JourneyResult& result) : m_result(result)
+Journey::Journey(const drive::Options& options, JourneyResult& result, drive::FramePainter* painter) : m_result(result)
 {
+    m_driver.setPainter(painter);
     m_driver.launch(options);
 }
 
 void Journey::travel()
+{
+    travel(Goal{});
+}
+
+void Journey::travel(Goal goal)
 try {
-    for (; m_result.level < kGoal && m_result.harvests <= kMostHarvests; ++m_screens) {
-        if (m_screens == kMostScreens)
+    const int mostScreens = m_screens + kMostScreensPerLevel * (goal.level - m_result.level);
+    for (; m_result.level < goal.level && m_result.harvests <= goal.mostHarvests; ++m_screens) {
+        if (m_screens == mostScreens)
             throw drive::Failure("Gets no further than " + m_driver.frontName());
         showSignOfLife();
         m_driver.wait(kGlance);

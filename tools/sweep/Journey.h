@@ -13,9 +13,20 @@ public:
     static constexpr int kGoal = 50;
     static constexpr int kMostHarvests = 10;
 
-    Journey(const drive::Options& options, JourneyResult& result);
+    struct Goal
+    {
+        int level = kGoal;
+        /// Beyond this many, the way is too hard.
+        int mostHarvests = kMostHarvests;
+    };
 
+    /// With a painter, every frame from the launch on is drawn by it.
+    Journey(const drive::Options& options, JourneyResult& result, drive::FramePainter* painter = nullptr);
+
+    /// Until the player is at the goal's level, or a fault ends the way; it can be taken further later.
+    void travel(Goal goal);
     void travel();
+    drive::Driver& driver() { return m_driver; }
 
 private:
     void answerScreen(const std::string& name);

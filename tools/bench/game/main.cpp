@@ -1,0 +1,312 @@
+// The figures of the whole game, for the release build at 1280 x 720: the frames of the busiest board and of the map
+// against bare GL, the frames of a new player's first levels, the launch, the memory over a long run and the speed of
+// the scripted player. Each figure is printed with its budget.
+//
+//   tablewren-bench-game [LEVELS]     LEVELS is how far the long run goes (200)
+
+#include "FrameClock.h"
+#include "FrameComparison.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "drive/Shortcuts.h"
+#include "drive/TemporaryDirectory.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/View.h"
+#include "progress/player/UserData.h"
+#include "sweep/Journey.h"
+
+#include <json/value.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <unistd.h>
+
+using namespace bench;
+using engine::Vec2;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kFirstLevels = 20;
+constexpr int kPages = 14;
+constexpr int kFramesToCompare = 300;
+/// Over the long run only one frame in so many is drawn, which is enough to keep every picture in use.
+constexpr int kLongRunDrawing = 8;
+constexpr int kLevelsTimed = 30;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double peakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void report(const char* what, double value, const char* unit, const char* budget, bool isWithin)
+{
+    std::printf("%-58s %10.2f %-4s %-14s %s\n", what, value, unit, budget, isWithin ? "ok" : "OVER");
+    std::fflush(stdout);
+}
+
+drive::Options optionsIn(const TemporaryDirectory& data, bool offline = false)
+{
+    drive::Options options;
+    options.data = data.path();
+    options.width = kWidth;
+    options.height = kHeight;
+    options.seed = 1;
+    options.offline = offline;
+    return options;
+}
+
+/// The level whose file holds the most cards, which makes the busiest board.
+int busiestLevel()
+{
+    const std::regex card("<object ");
+    int best = 1;
+    long most = 0;
+    for (int level = 1; level <= 3450; ++level) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/scene/levels/level%03d.tmx", level);
+        std::ifstream file(std::string(TABLEWREN_CONTENT_DIR) + "/game" + name);
+        const std::string text(std::istreambuf_iterator<char>(file), {});
+        const auto count = std::distance(std::sregex_iterator(text.begin(), text.end(), card), std::sregex_iterator());
+        if (count > most) {
+            most = count;
+            best = level;
+        }
+    }
+    return best;
+}
+
+/// The finger rests before it lifts, so that the map does not coast on.
+void dragBy(drive::Driver& driver, float distance)
+{
+    const Vec2 from = engine::view().frameSize().center();
+    const Vec2 to = from + Vec2{distance, 0};
+    driver.touch(engine::TouchPhase::Began, from);
+    for (int frame = 0; frame < 20; ++frame)
+        driver.touch(engine::TouchPhase::Moved, to);
+    driver.touch(engine::TouchPhase::Ended, to);
+}
+
+void turnPage(drive::Driver& driver, const std::string& sign)
+{
+    const float reach = engine::view().frameSize().width * 0.45f;
+    for (int drags = 0; drags < 60; ++drags) {
+        const float offset = engine::view().frameSize().center().x - drive::Driver::centerPixel(driver.locate(sign)).x;
+        if (std::abs(offset) < reach)
+            break;
+        dragBy(driver, std::clamp(offset, -reach, reach));
+    }
+    driver.press(sign);
+    driver.until("UINext");
+    driver.until("UISelectLevel");
+}
+
+/// To the last page and back to the one that was shown.
+void visitAllPages(drive::Driver& driver, int page)
+{
+    for (int next = page; next < kPages; ++next)
+        turnPage(driver, "Button_SceneAfter");
+    for (int before = kPages; before > page; --before)
+        turnPage(driver, "Button_SceneBefore");
+}
+
+/// From wherever the journey stopped: a level's win leads on to the next level's dialog, which the back key closes.
+void returnToMap(drive::Driver& driver)
+{
+    for (int screens = 0; screens < 20; ++screens) {
+        driver.wait(1.5f);
+        driver.waitFor([&] { return driver.isReady(); }, "a screen to be ready");
+        if (driver.frontName() == "UISelectLevel")
+            return;
+        if (driver.frontName() == "UIGameWin")
+            driver.press("Button_Next");
+        else
+            driver.back();
+    }
+    throw drive::Failure("Does not get back to the map from " + driver.frontName());
+}
+
+int currentPage(int level)
+{
+    return level <= 200 ? 1 : 2 + (level - 201) / 250;
+}
+
+void compareWithBareGl(const char* what, drive::Driver& driver)
+{
+    driver.wait(3);
+    const FrameFigures figures = compareFrames(kFramesToCompare);
+    std::printf("%s: frame %.2f ms, bare GL %.2f ms, game's share %.3f ms, %d draw calls\n", what,
+                figures.frameMilliseconds, figures.bareMilliseconds, figures.stepMilliseconds, figures.mostDrawCalls);
+    report(("  " + std::string(what) + ": frame / bare-GL frame").c_str(), figures.ratio, "x", "<= 2", figures.ratio <= 2);
+    report(("  " + std::string(what) + ": update, traversal, batching").c_str(), figures.stepMilliseconds, "ms",
+           "<= 0.5", figures.stepMilliseconds <= 0.5);
+    report(("  " + std::string(what) + ": draw calls").c_str(), figures.mostDrawCalls, "", "<= 30",
+           figures.mostDrawCalls <= 30);
+}
+
+/// In a process of its own, since the game launches once a process. Prints the seconds that a window would take.
+int measureLaunch(bool offline)
+{
+    const auto start = Clock::now();
+    const TemporaryDirectory data;
+    FrameClock clock;
+    drive::Driver driver;
+    driver.setPainter(&clock);
+    driver.launch(optionsIn(data, offline));
+    const double beforeFirstFrame = secondsSince(start);
+    driver.until("UISelectLevel");
+    std::printf("%f\n", beforeFirstFrame + clock.windowSeconds());
+    return 0;
+}
+
+/// In a process of its own: game seconds per second of the scripted player, as it plays without drawing.
+int measureDriveSpeed()
+{
+    const TemporaryDirectory data;
+    sweep::JourneyResult result;
+    sweep::Journey journey(optionsIn(data), result);
+    const auto start = Clock::now();
+    const long long before = journey.driver().now();
+    journey.travel({.level = kLevelsTimed, .mostHarvests = 1000});
+    std::printf("%f\n", static_cast<double>(journey.driver().now() - before) / 1000 / secondsSince(start));
+    return result.fault ? 1 : 0;
+}
+
+/// In a process of its own, with a save written by another before it.
+int measureBusiestBoard(const std::string& folder, int level, bool isPreparing)
+{
+    drive::Options options;
+    options.data = folder;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.seed = 1;
+    drive::Driver driver;
+    if (isPreparing) {
+        driver.launchEmpty(options);
+        drive::advanceTo(*UserData::getInstance(), level);
+        UserData::getInstance()->addCurrentCoin(1'000'000);
+        UserData::getInstance()->savaData();
+        return 0;
+    }
+    driver.launch(options);
+    driver.until("UISelectLevel");
+    drive::runCommand(driver, "level " + std::to_string(level));
+    driver.until("UIGameReady");
+    driver.press("Button_Retry");
+    driver.until("GameQuillacre");
+    compareWithBareGl(("The busiest board, level " + std::to_string(level)).c_str(), driver);
+    return 0;
+}
+
+std::string self()
+{
+    return "'" + std::filesystem::read_symlink("/proc/self/exe").string() + "' ";
+}
+
+double askChild(const std::string& mode)
+{
+    const std::string command = self() + mode;
+    FILE* child = popen(command.c_str(), "r");
+    double value = -1;
+    if (child && std::fscanf(child, "%lf", &value) != 1)
+        value = -1;
+    if (child && pclose(child) != 0)
+        value = -1;
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--launch")
+        return measureLaunch(argc > 2 && std::string(argv[2]) == "offline");
+    if (mode == "--drive")
+        return measureDriveSpeed();
+    if ((mode == "--prepare-board" || mode == "--board") && argc == 4)
+        return measureBusiestBoard(argv[2], std::stoi(argv[3]), mode == "--prepare-board");
+    const int longRun = argc > 1 ? std::stoi(mode) : 200;
+
+    std::printf("%-58s %10s %-4s %-14s\n", "figure", "measured", "", "budget");
+    const double online = askChild("--launch online");
+    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5", online >= 0 && online <= 2.5);
+    const double offline = askChild("--launch offline");
+    report("Launch to a usable map, network time failing at once", offline, "s", "<= 2.5",
+           offline >= 0 && offline <= 2.5);
+    const double speed = askChild("--drive");
+    report("Scripted player, game time / real time", speed, "x", ">= 100", speed >= 100);
+
+    const TemporaryDirectory data;
+    FrameClock clock;
+    sweep::JourneyResult result;
+    sweep::Journey journey(optionsIn(data), result, &clock);
+    drive::Driver& driver = journey.driver();
+    const auto fail = [&](const char* what) {
+        std::printf("%s: %s\n", what, result.fault.text.data());
+        return 1;
+    };
+
+    journey.travel({.level = kFirstLevels + 1, .mostHarvests = 1000});
+    if (result.fault)
+        return fail("The first levels");
+    const double p99 = clock.percentile(99);
+    std::printf("A new player's first %d levels: %lld frames, median %.2f ms, with changes of scene p99 %.2f ms\n",
+                kFirstLevels, clock.frames(), clock.percentile(50), clock.percentile(99, true));
+    report("  99th percentile frame outside changes of scene", p99, "ms", "<= 16.7", p99 <= 16.7);
+
+    returnToMap(driver);
+    compareWithBareGl("The map", driver);
+    visitAllPages(driver, currentPage(result.level));
+    const double afterFirst = residentMegabytes();
+    std::printf("Resident after %d levels and all %d pages: %.1f MB\n", kFirstLevels, kPages, afterFirst);
+
+    clock.drawEvery(kLongRunDrawing);
+    journey.travel({.level = longRun + 1, .mostHarvests = 100000});
+    if (result.fault)
+        return fail("The long run");
+    returnToMap(driver);
+    visitAllPages(driver, currentPage(result.level));
+    const double afterLong = residentMegabytes();
+    report(("Resident after " + std::to_string(longRun) + " levels and all pages").c_str(), afterLong, "MB", "<= 450",
+           afterLong <= 450);
+    const double growth = afterLong / afterFirst - 1;
+    report("  growth over the long run", growth * 100, "%", "<= 10", growth <= 0.1);
+    report("Peak resident", peakResidentMegabytes(), "MB", "<= 450", peakResidentMegabytes() <= 450);
+
+    const TemporaryDirectory boardData;
+    const std::string level = std::to_string(busiestLevel());
+    const std::string prepare = self() + "--prepare-board '" + boardData.path() + "' " + level;
+    const std::string play = self() + "--board '" + boardData.path() + "' " + level;
+    return std::system(prepare.c_str()) == 0 && std::system(play.c_str()) == 0 ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::printf("%s\n", failure.what());
+    return 1;
+}
