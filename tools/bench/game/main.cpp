@@ -183,6 +183,8 @@ int measureLaunch(bool offline)
     const double beforeFirstFrame = secondsSince(start);
     driver.until("UISelectLevel");
     std::printf("%f\n", beforeFirstFrame + clock.windowSeconds());
+    std::fprintf(stderr, "Launch: %.3f s before the first frame, then %lld frames in %.3f s, the slowest %.1f ms\n",
+                 beforeFirstFrame, clock.frames(), clock.windowSeconds(), clock.percentile(100, true));
     return 0;
 }
 
