@@ -10,6 +10,7 @@
 #include "screens/level/UIGameLibraReady.h"
 #include "screens/map/account/UILoginIn.h"
 #include "screens/map/account/UILoginOut.h"
+#include "screens/map/harvest/UIHarvestVedio.h"
 #include "screens/rewards/free/UIFreeLottery.h"
 #include "support/GameTest.h"
 
@@ -170,6 +171,11 @@ TEST_P(EveryScreenTest, TheMapAndWhatItsButtonsOpen)
     openOnMap(UILoginIn::create(), "UILoginIn", 0.5f);
     openOnMap(UILoginOut::create(), "UILoginOut", 0.5f);
     openOnMap(UIContact::create(), "UIContact");
+    openOnMap(UIHarvestVedio::create(2050), "UIHarvestVedio");
+    press("Button_MoreGame");
+    look("HostAlert", 0.5f);
+    press("Button_Yes");
+    until("UISelectLevel");
     press("Button_Slot");
     look("UISlotMachine", 2);
 }
