@@ -7,7 +7,6 @@
 #include "screens/common/GameDialog.h"
 #include "screens/level/UIBuyProps.h"
 #include "screens/level/UIContact.h"
-#include "screens/level/UIGameLibraReady.h"
 #include "screens/map/account/UILoginIn.h"
 #include "screens/map/account/UILoginOut.h"
 #include "screens/map/harvest/UIHarvestVedio.h"
@@ -138,7 +137,8 @@ TEST_P(EveryScreenTest, FromTheLoadingScreenThroughTheFirstLevel)
     startAt(1);
     wait(0.4f);
     keepShot(nameOf(GetParam()) + "-UILoading");
-    look("UISelectLevel", 2);
+    until("UISelectLevel");
+    shoot("UISelectLevel-first", 2);
     run("level 1");
     look("UIGameReady");
     press("Button_Retry");
@@ -205,7 +205,7 @@ TEST_P(EveryScreenTest, ALevelItsBoostersItsPauseAndItsLoss)
         run("stock");
         until("GameQuillacre");
     }
-    wait(1);
+    shoot("board-stock-out", 1);
     press("Button_GameEnd");
     look("UIGameEnd", 2);
 }
@@ -234,15 +234,33 @@ TEST_P(EveryScreenTest, TheRewardsAndTheHostsSheets)
     look("HostPurchase", 0.5f);
 }
 
-TEST_P(EveryScreenTest, TheBalanceMap)
+TEST_P(EveryScreenTest, TheBalanceMapItsGiftAndAStage)
 {
-    startAt(CommonData::m_nUnlockLibraLevel, false,
-            [](UserData& player) { player.setShowOpenButtonLevel(CommonData::m_nUnlockLibraLevel + 1); });
+    startAt(CommonData::m_nUnlockLibraLevel, false, [](UserData& player) {
+        player.setShowOpenButtonLevel(CommonData::m_nUnlockLibraLevel + 1);
+        player.setActiveLibraStage(4);
+        player.setCurrentLibraStage(4);
+        while (player.getLibraCanGetGiftLevel() <= 4)
+            player.addLibraCanGetGiftLevel();
+    });
     until("UISelectLevel");
     press("Button_Libra");
     look("UILevelLibra", 2);
-    open(UIGameLibraReady::create(7, true));
-    shoot("UIGameLibraReady", 1.5f);
+    run("level 5");
+    wait(0.7f);
+    run("level 5");
+    look("UILibraGiftReward");
+    press("Button_Claim");
+    until("UILevelLibra");
+    wait(0.5f);
+    run("level 5");
+    look("UIGameLibraReady");
+    press("Button_Retry");
+    until("GameQuillacre");
+    shoot("board-balance", 2);
+    const std::string result = run("autoplay buy")["result"].asString() == "won" ? "UIGameWin" : "UIGameEnd";
+    until(result);
+    shoot("balance-" + result, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, EveryScreenTest, testing::ValuesIn(allDevices()),
