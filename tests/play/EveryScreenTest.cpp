@@ -1,7 +1,5 @@
 #include "board/data/CommonData.h"
 #include "engine/scene/View.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/screen/UILayer.h"
 #include "progress/player/UserData.h"
 #include "screens/common/GameDialog.h"
@@ -10,7 +8,7 @@
 #include "screens/map/account/UILoginIn.h"
 #include "screens/map/account/UILoginOut.h"
 #include "screens/map/harvest/UIHarvestVedio.h"
-#include "screens/rewards/free/UIFreeLottery.h"
+#include "support/Devices.h"
 #include "support/GameTest.h"
 
 #include <json/value.h>
@@ -19,23 +17,6 @@ using namespace engine;
 
 namespace {
 
-struct Device
-{
-    int width;
-    int height;
-    std::string language;
-};
-
-std::string nameOf(const Device& device)
-{
-    return std::to_string(device.width) + "x" + std::to_string(device.height) + "_" + device.language;
-}
-
-void PrintTo(const Device& device, std::ostream* out)
-{
-    *out << nameOf(device);
-}
-
 std::vector<Device> allDevices()
 {
     std::vector<Device> devices;
@@ -43,21 +24,6 @@ std::vector<Device> allDevices()
         for (const char* language : {"en_US", "de_DE", "fr_FR", "es_ES"})
             devices.push_back({width, height, language});
     return devices;
-}
-
-/// Every text and button that is shown lies wholly on the screen.
-void expectOnScreen(Node& node, const std::string& screen)
-{
-    if (!node.isVisible())
-        return;
-    if (dynamic_cast<Text*>(&node) || dynamic_cast<Button*>(&node)) {
-        const Rect box = node.worldBoundingBox();
-        const Rect visible = view().visibleRect();
-        EXPECT_TRUE(visible.contains(box.origin) && visible.contains({box.right(), box.top()}))
-            << screen << ": " << node.name();
-    }
-    for (Node* child : node.children())
-        expectOnScreen(*child, screen);
 }
 
 } // namespace
