@@ -1,43 +1,8 @@
 #include "engine/scene/View.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "screens/rewards/RewardTest.h"
+#include "support/Devices.h"
 
 using namespace engine;
-
-namespace {
-
-struct Device
-{
-    int width;
-    int height;
-    std::string language;
-};
-
-std::string nameOf(const Device& device)
-{
-    return std::to_string(device.width) + "x" + std::to_string(device.height) + "_" + device.language;
-}
-
-void PrintTo(const Device& device, std::ostream* out)
-{
-    *out << nameOf(device);
-}
-
-void expectOnScreen(Node& node)
-{
-    if (!node.isVisible())
-        return;
-    if (dynamic_cast<Text*>(&node) || dynamic_cast<Button*>(&node)) {
-        const Rect box = node.worldBoundingBox();
-        const Rect visible = view().visibleRect();
-        EXPECT_TRUE(visible.contains(box.origin) && visible.contains({box.right(), box.top()})) << node.name();
-    }
-    for (Node* child : node.children())
-        expectOnScreen(*child);
-}
-
-} // namespace
 
 class RewardScreensTest : public RewardTest, public testing::WithParamInterface<Device>
 {
