@@ -3,14 +3,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
-#include "screens/map/UINext.h"
 #include "screens/map/UILoading.h"
+#include "screens/map/UINext.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 using namespace engine;
 
@@ -40,7 +41,8 @@ void FrameClock::step(float elapsed)
     if (!isDrawn)
         return;
     m_windowSeconds += std::max(milliseconds, kFrameBudgetMilliseconds) / 1000;
-    m_drawn.push_back({milliseconds, wasSwitching || isSwitching() || stage().scene() != before});
+    const bool isSwitch = wasSwitching || isSwitching() || stage().scene() != before;
+    m_drawn.push_back({milliseconds, isSwitch, m_describe && !isSwitch ? m_describe() : std::string()});
 }
 
 double FrameClock::percentile(double percent, bool withSwitches) const
@@ -57,11 +59,23 @@ double FrameClock::percentile(double percent, bool withSwitches) const
     return times[std::clamp<std::size_t>(rank, 1, times.size()) - 1];
 }
 
-void FrameClock::restart()
+std::vector<std::string> FrameClock::slowest(std::size_t count) const
 {
-    m_drawn.clear();
-    m_frames = 0;
-    m_windowSeconds = 0;
+    std::vector<const Frame*> frames;
+    for (const Frame& frame : m_drawn) {
+        if (!frame.isSwitch)
+            frames.push_back(&frame);
+    }
+    count = std::min(count, frames.size());
+    std::ranges::partial_sort(frames, frames.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater(),
+                              &Frame::milliseconds);
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < count; ++index) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%.1f ms ", frames[index]->milliseconds);
+        lines.push_back(line + frames[index]->front);
+    }
+    return lines;
 }
 
 /// The loading screen and the scene switcher build whole screens in single frames, behind a picture that stands still.

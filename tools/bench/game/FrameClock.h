@@ -4,7 +4,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTarget.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -15,6 +17,8 @@ class FrameClock : public drive::FramePainter
 public:
     static constexpr double kFrameBudgetMilliseconds = 1000.0 / drive::Driver::kFramesPerSecond;
 
+    /// Names what is in front, for the list of the slowest frames.
+    void describeWith(std::function<std::string()> describe) { m_describe = std::move(describe); }
     /// Draws one frame in so many; the others are only traversed, as the scripted player does.
     void drawEvery(int frames) { m_drawEvery = frames; }
     void step(float elapsed) override;
@@ -24,13 +28,15 @@ public:
     /// What the frames would have taken in a window that shows at most 60 of them a second.
     double windowSeconds() const { return m_windowSeconds; }
     long long frames() const { return m_frames; }
-    void restart();
+    /// Outside changes of scene, slowest first, as "12.3 ms UIGameWin".
+    std::vector<std::string> slowest(std::size_t count) const;
 
 private:
     struct Frame
     {
         double milliseconds;
         bool isSwitch;
+        std::string front;
     };
 
     bool isSwitching() const;
@@ -38,6 +44,7 @@ private:
     std::optional<engine::Texture> m_surface;
     std::optional<engine::RenderTarget> m_target;
     engine::DrawList m_list;
+    std::function<std::string()> m_describe;
     std::vector<Frame> m_drawn;
     int m_drawEvery = 1;
     long long m_frames = 0;

@@ -2,7 +2,7 @@
 // against bare GL, the frames of a new player's first levels, the launch, the memory over a long run and the speed of
 // the scripted player. Each figure is printed with its budget.
 //
-//   tablewren-bench-game [LEVELS]     LEVELS is how far the long run goes (200)
+//   tablewren-bench-game [LEVELS [FIRST]]    the long run goes to LEVELS (200), the timed frames to FIRST (20)
 
 #include "FrameClock.h"
 #include "FrameComparison.h"
@@ -17,6 +17,7 @@
 #include "sweep/Journey.h"
 
 #include <json/value.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +25,6 @@
 #include <fstream>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 using namespace bench;
 using engine::Vec2;
@@ -145,9 +145,13 @@ void returnToMap(drive::Driver& driver)
         driver.waitFor([&] { return driver.isReady(); }, "a screen to be ready");
         if (driver.frontName() == "UISelectLevel")
             return;
-        if (driver.frontName() == "UIGameWin")
+        if (driver.frontName() == "UIGameWin") {
+            const auto isInPlace = [&] {
+                return driver.locate("Button_Next").isShown() && driver.locate("Button_Next").actionCount() == 0;
+            };
+            driver.waitFor(isInPlace, "Button_Next");
             driver.press("Button_Next");
-        else
+        } else
             driver.back();
     }
     throw drive::Failure("Does not get back to the map from " + driver.frontName());
@@ -164,7 +168,8 @@ void compareWithBareGl(const char* what, drive::Driver& driver)
     const FrameFigures figures = compareFrames(kFramesToCompare);
     std::printf("%s: frame %.2f ms, bare GL %.2f ms, game's share %.3f ms, %d draw calls\n", what,
                 figures.frameMilliseconds, figures.bareMilliseconds, figures.stepMilliseconds, figures.mostDrawCalls);
-    report(("  " + std::string(what) + ": frame / bare-GL frame").c_str(), figures.ratio, "x", "<= 2", figures.ratio <= 2);
+    report(("  " + std::string(what) + ": frame / bare-GL frame").c_str(), figures.ratio, "x", "<= 2",
+           figures.ratio <= 2);
     report(("  " + std::string(what) + ": update, traversal, batching").c_str(), figures.stepMilliseconds, "ms",
            "<= 0.5", figures.stepMilliseconds <= 0.5);
     report(("  " + std::string(what) + ": draw calls").c_str(), figures.mostDrawCalls, "", "<= 30",
@@ -256,10 +261,12 @@ try {
     if ((mode == "--prepare-board" || mode == "--board") && argc == 4)
         return measureBusiestBoard(argv[2], std::stoi(argv[3]), mode == "--prepare-board");
     const int longRun = argc > 1 ? std::stoi(mode) : 200;
+    const int firstLevels = argc > 2 ? std::stoi(argv[2]) : kFirstLevels;
 
     std::printf("%-58s %10s %-4s %-14s\n", "figure", "measured", "", "budget");
     const double online = askChild("--launch online");
-    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5", online >= 0 && online <= 2.5);
+    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5",
+           online >= 0 && online <= 2.5);
     const double offline = askChild("--launch offline");
     report("Launch to a usable map, network time failing at once", offline, "s", "<= 2.5",
            offline >= 0 && offline <= 2.5);
@@ -271,24 +278,27 @@ try {
     sweep::JourneyResult result;
     sweep::Journey journey(optionsIn(data), result, &clock);
     drive::Driver& driver = journey.driver();
+    clock.describeWith([&] { return driver.frontName(); });
     const auto fail = [&](const char* what) {
         std::printf("%s: %s\n", what, result.fault.text.data());
         return 1;
     };
 
-    journey.travel({.level = kFirstLevels + 1, .mostHarvests = 1000});
+    journey.travel({.level = firstLevels + 1, .mostHarvests = 1000});
     if (result.fault)
         return fail("The first levels");
     const double p99 = clock.percentile(99);
     std::printf("A new player's first %d levels: %lld frames, median %.2f ms, with changes of scene p99 %.2f ms\n",
-                kFirstLevels, clock.frames(), clock.percentile(50), clock.percentile(99, true));
+                firstLevels, clock.frames(), clock.percentile(50), clock.percentile(99, true));
     report("  99th percentile frame outside changes of scene", p99, "ms", "<= 16.7", p99 <= 16.7);
+    for (const std::string& frame : clock.slowest(8))
+        std::printf("  slow: %s\n", frame.c_str());
 
     returnToMap(driver);
     compareWithBareGl("The map", driver);
     visitAllPages(driver, currentPage(result.level));
     const double afterFirst = residentMegabytes();
-    std::printf("Resident after %d levels and all %d pages: %.1f MB\n", kFirstLevels, kPages, afterFirst);
+    std::printf("Resident after %d levels and all %d pages: %.1f MB\n", firstLevels, kPages, afterFirst);
 
     clock.drawEvery(kLongRunDrawing);
     journey.travel({.level = longRun + 1, .mostHarvests = 100000});
