@@ -23,7 +23,8 @@ function placed(text) {
   const radius = Math.hypot(width, height) / 2;
   const x = +object.x + radius * Math.cos(angle);
   const y = 1536 - object.y - 118 + radius * Math.sin(angle);
-  return { ...object, id: +object.id, type: +object.PokerType, x, y, width, height, turn, below: idsIn(object.CoveredPokers) };
+  const [id, type, below] = [+object.id, +object.PokerType, idsIn(object.CoveredPokers)];
+  return { ...object, id, type, x, y, width, height, turn, below };
 }
 
 function parse(tmx) {
@@ -95,7 +96,7 @@ function* faultsOf({ groups, objects, PokerCount, ScoreStar }) {
     }
   }
   if (markers.length > 0) {
-    const [arrow, end] = [markers.find(({ PokerValues }) => PokerValues === '3'), markers.find((m) => m.PokerValues === '0')];
+    const [arrow, end] = ['3', '0'].map((value) => markers.find(({ PokerValues }) => PokerValues === value));
     const xs = cards.map(({ x }) => x);
     if (markers.length !== 2 || !arrow || !end) yield 'scrolls without its two markers';
     else if (Math.abs(arrow.x - Math.min(...xs)) > 1 || end.x <= Math.max(...xs)) yield 'has its markers out of place';

@@ -61,7 +61,9 @@ test('a series of levels that would not teach, mix or rest is turned down', () =
     [/"dollar" never comes together/, (levels) => levels.forEach(({ plan }) => {
       if (plan.features.length > 1) plan.features = plan.features.filter((name) => name !== 'dollar');
     })],
-    [/no breather after the hard level/, (levels) => { levels[hard + 1].plan.winRate = levels[hard].plan.winRate + 0.05; }],
+    [/no breather after the hard level/, (levels) => {
+      levels[hard + 1].plan.winRate = levels[hard].plan.winRate + 0.05;
+    }],
   ];
   for (const [fault, change] of cases) assert.match(changed(change), fault);
 });
