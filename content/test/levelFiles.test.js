@@ -7,8 +7,8 @@ const types = { plain: 1, give: 3, lock: 7, cloud: 8, marker: 9, tortoise: 11 };
 const card = { width: 148, height: 220 };
 /** Where the centres of the cards must lie on the 2048 x 1152 screen, clear of its edges, the stock and the HUD. */
 const screen = { left: 50, right: 1998, bottom: 570, top: 1100 };
-/** Overlaps up to this deep are hidden by the pictures' margins; from `clear` on they are plain to see. */
-const [unseen, clear] = [5, 16];
+/** Overlaps up to this deep are hidden by the pictures' margins, give or take the rounding of corners to pixels. */
+const unseen = 6;
 
 const propertiesOf = (text) => Object.fromEntries(
   [...text.matchAll(/<property name="(\w+)" value="([^"]*)"\/>/g)].map(([, name, value]) => [name, value]));
@@ -88,7 +88,7 @@ function* faultsOf({ groups, objects, PokerCount, ScoreStar }) {
     for (const lower of shown.slice(0, j)) {
       const depth = depthOf(lower, upper);
       const lies = upper.below.includes(lower.id);
-      if (depth > clear && !lies) yield `object ${upper.id} overlaps ${lower.id} without lying on it`;
+      if (depth > unseen && !lies) yield `object ${upper.id} overlaps ${lower.id} without lying on it`;
       if (lies && depth <= 0 && upper.type !== types.tortoise) yield `object ${upper.id} lies on ${lower.id} from afar`;
       if (depth > unseen && !covered.has(upper.id) && !covered.has(lower.id)) {
         yield `the exposed objects ${lower.id} and ${upper.id} overlap`;
