@@ -1,4 +1,5 @@
-// Pictures to judge the content by: node preview.js [PATTERN] [--out DIR] [--largest UNITS]
+// Pictures to judge the content by: node preview.js [PATTERN] [--out DIR] [--largest UNITS] [--shots DIR]
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { arrange } from './builder/arrange.js';
@@ -8,11 +9,17 @@ import { defaultFolders, runCommand } from './builder/command.js';
 import { allOf } from './builder/Jobs.js';
 import { contactSheet } from './builder/preview/contactSheet.js';
 import { backdrop, mockUp } from './builder/preview/mockUp.js';
+import { encodePng } from './builder/png.js';
+import { rasterise } from './builder/raster.js';
 import { writeAtomically } from './builder/Store.js';
 
 const { values: options, positionals: [pattern = ''] } = parseArgs({
   allowPositionals: true,
-  options: { out: { type: 'string', default: defaultFolders.previews }, largest: { type: 'string', default: '620' } },
+  options: {
+    out: { type: 'string', default: defaultFolders.previews },
+    largest: { type: 'string', default: '620' },
+    shots: { type: 'string' },
+  },
 });
 
 const isWanted = ({ source, sheet, name, path }) => (
@@ -48,5 +55,24 @@ function mockUps(catalogue, jobs) {
   });
 }
 
-await runCommand(() => withCatalogue(defaultFolders, (catalogue, jobs) => (
+const shotsPerPage = 20;
+
+/** Pages of the pictures in a folder, such as the game's screenshots, in the order of the numbers in their names. */
+function shotSheets(folder) {
+  const names = readdirSync(folder).filter((name) => name.endsWith('.png') && new RegExp(pattern).test(name))
+    .sort((a, b) => a.localeCompare(b, 'en', { numeric: true }));
+  for (let first = 0; first < names.length; first += shotsPerPage) {
+    const pictures = names.slice(first, first + shotsPerPage).map((name) => {
+      const png = readFileSync(join(folder, name));
+      const uri = `data:image/png;base64,${png.toString('base64')}`;
+      return { name, width: png.readUInt32BE(16), height: png.readUInt32BE(20), uri };
+    });
+    const path = join(options.out, `shots-${first / shotsPerPage + 1}.png`);
+    writeAtomically(path, encodePng(rasterise(contactSheet(pictures, Number(options.largest)).svg, 1), 'shots'));
+    console.log(path);
+  }
+}
+
+if (options.shots) await runCommand(() => shotSheets(options.shots));
+else await runCommand(() => withCatalogue(defaultFolders, (catalogue, jobs) => (
   allOf([...contactSheets(catalogue, jobs), ...mockUps(catalogue, jobs)]))));

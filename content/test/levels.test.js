@@ -3,7 +3,7 @@ import { test } from 'node:test';
 import { seededRandom } from '#art';
 import { designLevel } from '#sources/levels/design/design.js';
 import { features } from '#sources/levels/design/features.js';
-import { faultOfCards, faultOfLayout } from '#sources/levels/design/rules.js';
+import { faultOfCards, faultOfLayout, faultOfSeries } from '#sources/levels/design/rules.js';
 import { layOut } from '#sources/levels/design/table.js';
 import { tmxOf } from '#sources/levels/design/tmx.js';
 import { families } from '#sources/levels/families/index.js';
@@ -42,6 +42,30 @@ test('levels that cannot be read or won are turned down', () => {
   ];
   for (const [fault, ...level] of cases) assert.match(faultOf(...level) ?? 'no fault', fault);
   assert.equal(faultOf([underClouds, lock(['H'])], (cards) => { cards[0].suit = 'H'; }), undefined);
+});
+
+test('a series of levels that would not teach, mix or rest is turned down', () => {
+  const series = steps(400).map((i) => designLevel(i + 1));
+  assert.equal(faultOfSeries(series), undefined);
+  const changed = (change) => {
+    const levels = series.map((level) => ({ ...level, plan: { ...level.plan, features: [...level.plan.features] } }));
+    change(levels);
+    return faultOfSeries(levels) ?? 'no fault';
+  };
+  // A hard level after which the next is no debut, which must stay easy anyway.
+  const hard = series.findIndex(({ plan }, i) => plan.winRate < Math.min(0.8, series[i - 1]?.plan.winRate)
+    && plan.winRate <= series[i + 1].plan.winRate && series[i + 1].plan.winRate < 0.9);
+  const cases = [
+    [/level 60 is of the same family/, (levels) => { levels[59].family = levels[58].family; }],
+    [/"lock" is not introduced alone/, (levels) => { levels[44].plan.features.push('bonus'); }],
+    [/"dollar" never comes together/, (levels) => levels.forEach(({ plan }) => {
+      if (plan.features.length > 1) plan.features = plan.features.filter((name) => name !== 'dollar');
+    })],
+    [/no breather after the hard level/, (levels) => {
+      levels[hard + 1].plan.winRate = levels[hard].plan.winRate + 0.05;
+    }],
+  ];
+  for (const [fault, change] of cases) assert.match(changed(change), fault);
 });
 
 // The generator passes over a faulty figure without a word, so a family could go missing unnoticed.

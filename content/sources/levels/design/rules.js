@@ -7,6 +7,8 @@ import { allThat, freeCards, isCloud, isExposed, isPlaying, ofKind, overlapsOf, 
 const firstBalanceLevel = 21;
 const lastDebut = 200;
 const mostCards = 60;
+/** A level that the greedy player should win less often than this is hard, and the next one, this much more often. */
+const [hardWinRate, leastBreather] = [0.8, 0.15];
 /** The widest stretch of a scrolling level that is always in view together. */
 const surelyInView = 2 * reach.x;
 
@@ -136,6 +138,25 @@ function* featuresComeOneByOne(levels) {
   }
 }
 
+function* featuresAreMixedLater(levels) {
+  for (const name of Object.keys(features)) {
+    if (!levels.some(({ plan }) => plan.features.length > 1 && plan.features.includes(name))) {
+      yield `"${name}" never comes together with another feature`;
+    }
+  }
+}
+
+/** After a level that is harder than those around it, the next one lets the player breathe. */
+function* hardLevelsHaveBreathers(levels) {
+  const rates = levels.map(({ plan }) => plan.winRate);
+  for (let i = 1; i < levels.length - 1; i++) {
+    const isHardest = rates[i] < hardWinRate && rates[i] < rates[i - 1] && rates[i] <= rates[i + 1];
+    if (isHardest && rates[i + 1] - rates[i] < leastBreather) {
+      yield `level ${levels[i + 1].number} is no breather after the hard level before it`;
+    }
+  }
+}
+
 const firstFault = (rules) => (subject) => {
   for (const rule of rules) for (const fault of rule(subject)) return fault;
   return undefined;
@@ -148,4 +169,6 @@ export const faultOfCards = firstFault([
   offersAChoice, numbersAreInRange, payingCardsAreUncoveredByATurn, locksOpen, waitingCardsCanLeave, suitsTheTutorials,
 ]);
 export const faultOfBalance = firstFault([isFairlyStocked, numbersAreInRange]);
-export const faultOfSeries = firstFault([familiesAlternate, featuresComeOneByOne]);
+export const faultOfSeries = firstFault([
+  familiesAlternate, featuresComeOneByOne, featuresAreMixedLater, hardLevelsHaveBreathers,
+]);
