@@ -7,6 +7,9 @@
 #include "engine/ui/Widget.h"
 #include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
+#include "screens/map/UISelectLevel.h"
+#include "screens/map/balance/LibraStrip.h"
+#include "screens/map/balance/UILevelLibra.h"
 #include "support/GameTest.h"
 
 #include <json/value.h>
@@ -519,6 +522,116 @@ TEST_F(Journey, ANewPlayerMeetsEveryTutorialAndUnlockOnTheWayToLevel55)
         inEarlierRun([&] { travelTo(stage); });
     travelTo(56);
     expectEveryTutorialSeen();
+}
+
+/// A player at the end of the map and at the end of the balance stages.
+class LastLevels : public GameTest
+{
+protected:
+    static constexpr int kCoins = 1'000'000;
+    static constexpr int kMostGames = 40;
+    static constexpr int kMostGreetings = 3;
+
+    LastLevels()
+    {
+        options.seed = 3;
+        givenPlayer([](UserData& player) {
+            advanceTo(player, kLastLevel);
+            player.setLastClumRewardDay();
+            player.addCurrentCoin(kCoins - static_cast<int>(player.getCurrentCoin()));
+            player.setActiveLibraStage(LibraStrip::kLastStage);
+            player.setCurrentLibraStage(LibraStrip::kLastStage);
+            while (player.getLibraCanGetGiftLevel() <= LibraStrip::kLastStage)
+                player.addLibraCanGetGiftLevel();
+        });
+    }
+
+    /// From the ready dialog, as often as it takes; a lost game is tried again.
+    void winFrom(const std::string& readyDialog)
+    {
+        for (int games = 0; games < kMostGames; ++games) {
+            until(readyDialog);
+            press("Button_Retry");
+            until("GameQuillacre");
+            const bool isWon = run("autoplay buy")["result"] == "won";
+            until(isWon ? "UIGameWin" : "UIGameEnd");
+            wait(6);
+            if (isWon)
+                return;
+            press("Button_Replay");
+        }
+        throw drive::Failure("No game was won");
+    }
+
+    /// The tasks greet a player who comes back to the map.
+    void backOnMap()
+    {
+        for (int dialogs = 0; dialogs < kMostGreetings; ++dialogs) {
+            waitFor([this] { return frontName() == "UITask" || frontName() == "UISelectLevel"; }, "the map");
+            wait(2);
+            waitFor([this] { return isReady(); }, "the map or its tasks");
+            if (frontName() == "UISelectLevel")
+                return;
+            press("Button_Close");
+        }
+        throw drive::Failure("The tasks keep coming back");
+    }
+
+    void expectMapAnswers()
+    {
+        backOnMap();
+        wait(3);
+        EXPECT_EQ(frontName(), "UISelectLevel");
+        EXPECT_EQ(frontAs<UISelectLevel>().getButtonWithLevel(kLastLevel + 1), nullptr);
+        run("level " + std::to_string(kLastLevel));
+        until("UIGameReady");
+        EXPECT_EQ(text("Label_Level"), std::to_string(kLastLevel));
+        press("Button_Close");
+        until("UISelectLevel");
+    }
+};
+
+TEST_F(LastLevels, TheLastLevelAndTheLastBalanceStageAreWonAndTheMapsStayInUse)
+{
+    inEarlierRun([&] {
+        start();
+        until("UISelectLevel");
+        run("level " + std::to_string(kLastLevel));
+        winFrom("UIGameReady");
+        EXPECT_EQ(player().getActiveStage(), kLastLevel + 1);
+        EXPECT_GE(player().getHeightStarCount(kLastLevel), 1);
+        keepShot("last-level-won");
+        press("Button_Next");
+        expectMapAnswers();
+    });
+
+    start();
+    backOnMap();
+    EXPECT_EQ(player().getActiveStage(), kLastLevel + 1);
+    EXPECT_GE(player().getHeightStarCount(kLastLevel), 1);
+    expectMapAnswers();
+
+    press("Button_Libra");
+    until("UILevelLibra");
+    run("level " + std::to_string(LibraStrip::kLastStage));
+    winFrom("UIGameLibraReady");
+    EXPECT_GE(player().getHeightLibraStarCount(LibraStrip::kLastStage), 1);
+    EXPECT_EQ(player().getActiveLibraStage(), LibraStrip::kLastStage + 1);
+    keepShot("last-stage-won");
+    press("Button_Next");
+    waitFor([this] { return isReady() && frontName() != "UIGameWin" && frontName() != "UINext"; }, "the balance map");
+    if (frontName() == "UIGameLibraReady") {
+        EXPECT_EQ(text("Label_Level"), std::to_string(LibraStrip::kLastStage));
+        press("Button_Close");
+    }
+    until("UILevelLibra");
+    EXPECT_EQ(frontAs<UILevelLibra>().getButtonWithLevel(LibraStrip::kLastStage + 1), nullptr);
+    run("level " + std::to_string(LibraStrip::kLastStage - 1));
+    until("UIGameLibraReady");
+    press("Button_Close");
+    until("UILevelLibra");
+    press("Button_Back");
+    expectMapAnswers();
 }
 
 } // namespace
