@@ -282,7 +282,7 @@ private:
             return learnToHarvest();
         press(feature.button);
         until(feature.dialog);
-        wait(1);
+        wait(3);
         keepShot("feature-" + std::string(feature.dialog));
         pressWhenShown("Button_Close");
         until("UISelectLevel");
