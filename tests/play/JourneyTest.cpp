@@ -19,7 +19,6 @@
 #include <set>
 
 using namespace engine;
-using testing::Contains;
 
 namespace {
 
@@ -28,6 +27,7 @@ constexpr float kGlance = 1.5f;
 /// Far more screens than the way takes; it ends a journey that goes round in circles.
 constexpr int kMostScreens = 2000;
 constexpr int kLastLevel = CommonData::m_nMaxLevels.back();
+constexpr int kLastLevelWithoutProps = 2;
 constexpr int kFirstBoosterTutorialLevel = 5;
 constexpr int kDailyBonusLevel = 15;
 constexpr int kMostLotteryTaps = 100;
@@ -61,6 +61,19 @@ int nextFeatureAfter(int stage)
     return found == kFeatures.end() ? std::numeric_limits<int>::max() : found->level;
 }
 
+/// The player's flags of the tutorials still to be shown, in this order.
+enum Tutorial : std::size_t
+{
+    FirstGame,
+    Hint,
+    GiveCard,
+    Props,
+    Booster,
+    Stock,
+    Bet,
+    TutorialCount,
+};
+
 /// What a restart must find as it was left.
 struct Keepsake
 {
@@ -70,7 +83,7 @@ struct Keepsake
     int lotteryLevel = 0;
     int openedUpTo = 0;
     int stars = 0;
-    std::array<bool, 7> tutorialsDue{};
+    std::array<bool, TutorialCount> tutorialsDue{};
 
     static Keepsake take()
     {
@@ -488,16 +501,17 @@ private:
     static void expectSpotlitOnce(const std::set<std::string>& spotlit, const Keepsake& before, int level)
     {
         const Keepsake after = Keepsake::take();
-        const std::pair<const char*, int> tutorials[] = {{"Panel_GiveCard", 2}, {"Button_GiveVolcanic", 3}};
+        const std::pair<const char*, Tutorial> tutorials[] = {{"Panel_GiveCard", GiveCard},
+                                                              {"Button_GiveVolcanic", Props}};
         for (const auto& [button, flag] : tutorials) {
             const bool wasShown = before.tutorialsDue.at(flag) && !after.tutorialsDue.at(flag);
             EXPECT_EQ(spotlit.contains(button), wasShown) << button << " at level " << level;
         }
-        if (level == 3) {
-            EXPECT_THAT(spotlit, Contains("Button_GiveVolcanic"));
+        if (before.tutorialsDue[Props]) {
+            EXPECT_EQ(spotlit.contains("Button_GiveVolcanic"), level > kLastLevelWithoutProps) << "at level " << level;
         }
         if (level == 1) {
-            EXPECT_FALSE(after.tutorialsDue[0] || after.tutorialsDue[5]) << "The first game or stock arrows are due";
+            EXPECT_FALSE(after.tutorialsDue[FirstGame] || after.tutorialsDue[Stock]) << "Arrows are still due";
         }
     }
 
