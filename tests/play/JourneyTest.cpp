@@ -31,6 +31,7 @@ constexpr int kLastLevelWithoutProps = 2;
 constexpr int kFirstBoosterTutorialLevel = 5;
 constexpr int kDailyBonusLevel = 15;
 constexpr int kMostLotteryTaps = 100;
+constexpr int kMostFirstMoves = 50;
 
 struct Feature
 {
@@ -433,8 +434,10 @@ private:
         EXPECT_EQ(board.getIsFirstPlayGame(), level == 1);
         EXPECT_EQ(PetManager::getInstance()->getNowPetID() != PetManager::NoPet,
                   level >= CommonData::m_nUnlockPetsLevel);
-        if (level == 1)
+        if (level == 1) {
             seeFirstGameArrows(board);
+            followFirstGameArrows(board);
+        }
         if (level == CommonData::m_nUnlockRewardLevel) {
             EXPECT_TRUE(hasCardOfType(CardType::DollarReward));
         }
@@ -453,6 +456,8 @@ private:
         expectSpotlitOnce(spotlit, before, level);
     }
 
+    static bool isShownArrow(const Node* node) { return node->z() == kTutorialArrowDepth && node->isShown(); }
+
     static bool hasCardOfType(CardType type)
     {
         const GameQuillacre* board = drive::findBoard();
@@ -468,22 +473,43 @@ private:
     void seeFirstGameArrows(const GameQuillacre& board)
     {
         waitForRest(board);
-        const auto children = board.children();
-        const auto isArrow = [](const Node* node) { return node->z() == kTutorialArrowDepth && node->isShown(); };
-        EXPECT_GT(std::ranges::count_if(children, isArrow), 0) << "No arrow shows the first move";
+        EXPECT_GT(std::ranges::count_if(board.children(), isShownArrow), 0) << "No arrow shows the first move";
         keepShot("tutorial-first-game");
+    }
+
+    /// A card on top that fits the waste and that a tap can reach.
+    const CardQuillacreInfo* findFit(const GameQuillacre& board)
+    {
+        const CardQuillacreInfo* waste = board.getShowCardInfo();
+        const drive::BoardHand hand(*this);
+        const auto fits = [&](const CardQuillacreInfo* card) {
+            return isFaceUp(card) && spriteOf(card).checkCradIsNear(waste->getCardSprite()) && hand.findGrip(*card);
+        };
+        const auto exposed = board.getExposedCards();
+        const auto found = waste ? std::ranges::find_if(exposed, fits) : exposed.end();
+        return found == exposed.end() ? nullptr : *found;
+    }
+
+    /// Takes what the arrows show; once nothing fits, the last arrow points at the stock.
+    void followFirstGameArrows(GameQuillacre& board)
+    {
+        const CardQuillacreInfo* fit = nullptr;
+        for (int moves = 0; moves < kMostFirstMoves && (fit = findFit(board)); ++moves) {
+            drive::BoardHand(*this).tapCard(idOf(fit));
+            waitForRest(board);
+        }
+        ASSERT_EQ(fit, nullptr) << "The first game never runs out of moves";
+        ASSERT_FALSE(board.getPoolCards().empty());
+        EXPECT_EQ(std::ranges::count_if(board.children(), isShownArrow), 1);
+        EXPECT_FALSE(UserData::getInstance()->getIsFirstPromptNewPorker());
+        keepShot("tutorial-stock");
     }
 
     /// Draws while a card could be taken, as a new player does; the hint then points at the undo, which is free.
     void missAMove(GameQuillacre& board)
     {
         waitForRest(board);
-        const CardQuillacreInfo* waste = board.getShowCardInfo();
-        const auto fits = [&](const CardQuillacreInfo* card) {
-            return isFaceUp(card) && spriteOf(card).checkCradIsNear(waste->getCardSprite());
-        };
-        const auto exposed = board.getExposedCards();
-        if (!waste || board.getPoolCards().empty() || std::ranges::none_of(exposed, fits))
+        if (board.getPoolCards().empty() || !findFit(board))
             return;
         const long long coins = UserData::getInstance()->getCurrentCoin();
         drive::BoardHand(*this).tapStock();
