@@ -216,6 +216,8 @@ private:
         const int stage = player().getActiveStage();
         const Feature* feature = featureOpeningAt(stage);
         ASSERT_NE(feature, nullptr) << "a feature was celebrated at level " << stage;
+        // A new player's record awaits no level yet, which stands for the first.
+        EXPECT_EQ(std::max(m_openedUpTo, kFeatures.front().level), feature->level) << "a celebration was skipped";
         EXPECT_EQ(player().getShowOpenButtonLevel(), nextFeatureAfter(stage));
         const auto isCelebrating = [this] {
             return std::ranges::any_of(front()->children(), [](const Node* child) {
@@ -308,7 +310,7 @@ private:
         EXPECT_TRUE(player().getIsCanHarvestReward());
         keepShot("tutorial-harvest");
         run("level " + std::to_string(player().getActiveStage()));
-        wait(1);
+        wait(2);
         EXPECT_EQ(frontName(), "UISelectLevel") << "A level opened under the harvest's spotlight";
         harvest();
     }
