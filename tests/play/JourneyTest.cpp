@@ -19,6 +19,8 @@
 #include <set>
 
 using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -642,6 +644,7 @@ TEST_F(LastLevels, TheLastLevelAndTheLastBalanceStageAreWonAndTheMapsStayInUse)
         winFrom("UIGameReady");
         EXPECT_EQ(player().getActiveStage(), kLastLevel + 1);
         EXPECT_GE(player().getHeightStarCount(kLastLevel), 1);
+        EXPECT_THAT(javaCalls, Contains(HasSubstr("E_FinishAllLevels")));
         keepShot("last-level-won");
         press("Button_Next");
         expectMapAnswers();
@@ -660,12 +663,12 @@ TEST_F(LastLevels, TheLastLevelAndTheLastBalanceStageAreWonAndTheMapsStayInUse)
     EXPECT_GE(player().getHeightLibraStarCount(LibraStrip::kLastStage), 1);
     EXPECT_EQ(player().getActiveLibraStage(), LibraStrip::kLastStage + 1);
     keepShot("last-stage-won");
+    // There is no stage to go on to, so the last one is offered again.
     press("Button_Next");
-    waitFor([this] { return isReady() && frontName() != "UIGameWin" && frontName() != "UINext"; }, "the balance map");
-    if (frontName() == "UIGameLibraReady") {
-        EXPECT_EQ(text("Label_Level"), std::to_string(LibraStrip::kLastStage));
-        press("Button_Close");
-    }
+    until("UIGameLibraReady");
+    EXPECT_EQ(text("Label_Level"), std::to_string(LibraStrip::kLastStage));
+    EXPECT_EQ(player().getCurrentLibraStage(), LibraStrip::kLastStage);
+    press("Button_Close");
     until("UILevelLibra");
     EXPECT_EQ(frontAs<UILevelLibra>().getButtonWithLevel(LibraStrip::kLastStage + 1), nullptr);
     run("level " + std::to_string(LibraStrip::kLastStage - 1));
