@@ -76,6 +76,8 @@ bool AutoPlayer::makeMove()
 bool AutoPlayer::pressSpotlitButton()
 {
     const engine::Widget* button = m_hand.board().getSpotlitButton();
+    if (button && m_onSpotlight)
+        m_onSpotlight(*button);
     if (button)
         m_driver.press(*button);
     return button != nullptr;

@@ -2,8 +2,13 @@
 
 #include "drive/board/BoardHand.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Widget;
+}
 
 namespace drive {
 
@@ -15,6 +20,8 @@ public:
 
     /// Returns "won", "lost" or "stuck" as soon as that is certain; the dialog that follows has yet to open.
     std::string play();
+    /// Hears of each button that a tutorial spotlights, just before it is pressed.
+    void onSpotlight(std::function<void(const engine::Widget&)> listener) { m_onSpotlight = std::move(listener); }
 
 private:
     using Card = CardQuillacreInfo;
@@ -32,6 +39,7 @@ private:
     Driver& m_driver;
     BoardHand m_hand;
     bool m_buysCards;
+    std::function<void(const engine::Widget&)> m_onSpotlight;
 };
 
 } // namespace drive
