@@ -217,9 +217,13 @@ int measureBusiestBoard(const std::string& folder, int level, bool isPreparing)
     drive::Driver driver;
     if (isPreparing) {
         driver.launchEmpty(options);
-        drive::advanceTo(*UserData::getInstance(), level);
-        UserData::getInstance()->addCurrentCoin(1'000'000);
-        UserData::getInstance()->savaData();
+        UserData& player = *UserData::getInstance();
+        drive::advanceTo(player, level);
+        player.addCurrentCoin(1'000'000);
+        // The daily bonus would come first.
+        player.setIsCanClumRewardDay(false);
+        player.setLastClumRewardDay();
+        player.savaData();
         return 0;
     }
     driver.launch(options);
