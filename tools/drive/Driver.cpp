@@ -80,6 +80,7 @@ void Driver::shutDown()
 void Driver::step()
 {
     ++m_frames;
+    ++m_steps;
     stage().step(1.0f / kFramesPerSecond);
     // The hub seeds the generator when it first hears the time, so our seed has to come after that.
     if (m_pendingSeed && tarv::JniAbout::getInstance()->getIsAsynaTimeOver())
