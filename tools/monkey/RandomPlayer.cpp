@@ -22,6 +22,7 @@ constexpr int kStrayOneIn = 20;
 constexpr int kMostDragFrames = 40;
 constexpr int kMostHoldFrames = 120;
 constexpr float kLongestWait = 3;
+constexpr int kMostBacks = 4;
 /// From a moment to several days, so that timers, daily gifts and the night all come round.
 constexpr std::array<float, 7> kTimesAway = {0.5f, 5, 90, 1'200, 3'600 * 4, 86'400, 86'400 * 3};
 /// At once, before the next input, during an animation, and long after the player has given up.
@@ -59,8 +60,9 @@ void RandomPlayer::act()
         int weight;
         void (RandomPlayer::*play)();
     };
-    static constexpr std::array<Input, 10> kInputs = {{
-        {30, &RandomPlayer::tapWidget},
+    static constexpr std::array<Input, 11> kInputs = {{
+        {28, &RandomPlayer::tapWidget},
+        {3, &RandomPlayer::tapTwice},
         {14, &RandomPlayer::tapCard},
         {4, &RandomPlayer::tapStock},
         {10, &RandomPlayer::tapAnywhere},
@@ -91,6 +93,18 @@ void RandomPlayer::tapWidget()
         return tapAnywhere();
     m_driver.tap(drive::Driver::centerPixel(
         *widgets[static_cast<std::size_t>(m_chance.below(static_cast<int>(widgets.size())))]));
+}
+
+/// As an impatient finger does, which must not buy or start anything twice.
+void RandomPlayer::tapTwice()
+{
+    const std::vector<Widget*> widgets = touchableWidgets(m_driver);
+    const Vec2 at = widgets.empty()
+                        ? anywhere()
+                        : drive::Driver::centerPixel(
+                              *widgets[static_cast<std::size_t>(m_chance.below(static_cast<int>(widgets.size())))]);
+    m_driver.tap(at);
+    m_driver.tap(at);
 }
 
 void RandomPlayer::tapCard()
@@ -144,9 +158,11 @@ void RandomPlayer::hold()
     m_driver.touch(m_chance.below(4) == 0 ? TouchPhase::Cancelled : TouchPhase::Ended, at);
 }
 
+/// Now and then several in a row, before any screen has finished opening or closing.
 void RandomPlayer::back()
 {
-    m_driver.back();
+    for (int times = m_chance.below(3) == 0 ? 2 + m_chance.below(kMostBacks - 1) : 1; times > 0; --times)
+        m_driver.back();
 }
 
 void RandomPlayer::wait()

@@ -29,6 +29,7 @@ public:
 
 private:
     void tapWidget();
+    void tapTwice();
     void tapCard();
     void tapStock();
     void tapAnywhere();
