@@ -53,7 +53,7 @@ TEST_F(EscapeTest, NamesADialogThatNoInputCanLeave)
 
     EXPECT_THAT(monkey::Escape(*this).run(), HasSubstr("UIDialog is in front"));
     EXPECT_GE(steps() - start, monkey::Escape::kMostFrames);
-    EXPECT_LT(steps() - start, monkey::Escape::kMostFrames + 60 * Driver::kFramesPerSecond);
+    EXPECT_LT(steps() - start, monkey::Escape::kMostFrames + 60LL * Driver::kFramesPerSecond);
 }
 
 } // namespace

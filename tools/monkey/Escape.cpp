@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace monkey {
@@ -27,7 +28,7 @@ constexpr std::size_t kTrailShown = 40;
 std::size_t rankOf(const engine::Widget& widget)
 {
     const auto found = std::ranges::find_if(
-        kWaysOut, [&](std::string_view part) { return widget.name().find(part) != widget.name().npos; });
+        kWaysOut, [&](std::string_view part) { return widget.name().find(part) != std::string::npos; });
     return static_cast<std::size_t>(found - kWaysOut.begin());
 }
 

@@ -19,7 +19,7 @@ class Escape
 {
 public:
     /// Three minutes of game time: a level ends, its dialogs close and the map loads well within it.
-    static constexpr long long kMostFrames = 3 * 60 * 60;
+    static constexpr long long kMostFrames = 3LL * 60 * 60;
 
     explicit Escape(drive::Driver& driver) : m_driver(driver) {}
 

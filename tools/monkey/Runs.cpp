@@ -15,8 +15,6 @@
 #include <map>
 #include <sstream>
 
-extern char** environ;
-
 namespace monkey {
 namespace {
 
@@ -54,6 +52,7 @@ pid_t start(const Running& running)
     if (!running.plan.content.empty())
         words.insert(words.end(), {"--content", running.plan.content});
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
