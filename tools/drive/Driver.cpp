@@ -80,6 +80,7 @@ void Driver::shutDown()
 void Driver::step()
 {
     ++m_frames;
+    ++m_steps;
     if (m_painter)
         m_painter->step(1.0f / kFramesPerSecond);
     else

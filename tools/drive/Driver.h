@@ -84,6 +84,8 @@ public:
     /// Background, that much later, foreground.
     void away(float seconds);
     long long now() const { return m_startTime + m_frames * 1000 / kFramesPerSecond; }
+    /// The frames played since the launch; time spent away is not among them.
+    long long steps() const { return m_steps; }
 
     // Input. Points are in window pixels from the top left.
 
@@ -122,6 +124,7 @@ private:
     std::optional<long long> m_pendingSeed;
     long long m_startTime = 0;
     long long m_frames = 0;
+    long long m_steps = 0;
 };
 
 /// The text of a label, a text widget or a button's title; nothing for any other node.

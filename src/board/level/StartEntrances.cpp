@@ -6,7 +6,7 @@
 #include "core/math/MathTools.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/ImageView.h"
-#include "framework/helpers/UITools.h"
+#include "framework/helpers/SheetLoan.h"
 #include "framework/tools/Tools.h"
 #include "progress/pets/PetManager.h"
 
@@ -31,10 +31,10 @@ ImageView* makePetPicture(const std::string& frame)
 
 Widget* makeFramedPet(int pet)
 {
-    UITools::addSpriteAndTexture(kPetSheet);
+    const std::string name = "pets_" + std::to_string(pet);
+    const SheetLoan pets(kPetSheet, name + ".png");
     ImageView* frame = makePetPicture("card_" + std::to_string(PetManager::getTier(pet)));
-    ImageView* portrait = makePetPicture("pets_" + std::to_string(pet));
-    UITools::removeSpriteAndTexture(kPetSheet);
+    ImageView* portrait = makePetPicture(name);
     portrait->setPosition(kPetSize.center());
     frame->addChild(portrait);
     tarv::Tools::setCascadeOpacityEnabled(frame);

@@ -7,11 +7,13 @@
 #include "screens/map/harvest/UIHarvestVedio.h"
 
 #include <algorithm>
+#include <set>
 
 using engine::notifications;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -72,6 +74,39 @@ TEST_F(MainMap, TheAvatarHopsToAnOpenLevelAndASecondPressIsDropped)
     until("UISelectLevel");
     run("level 2");
     EXPECT_EQ(frontName(), "UIGameReady");
+}
+
+// The hop still runs in the frame in which the map is left, and must not open its level's dialog over the next screen.
+TEST_F(MainMap, LeavingAsTheAvatarLandsOpensNoLevelOverTheNextScreen)
+{
+    startAtStage(40);
+    const auto hop = [this](int level) {
+        run("level " + std::to_string(level));
+        int frames = 0;
+        for (; frontName() == "UISelectLevel"; ++frames)
+            step();
+        until("UIGameReady");
+        return frames;
+    };
+    // The way back is as long as the way there.
+    hop(36);
+    back();
+    until("UISelectLevel");
+    const int frames = hop(38);
+    back();
+    until("UISelectLevel");
+
+    run("level 36");
+    // The touch ends in the frame before the one in which the avatar lands.
+    // The touch ends in the frame before the one in which the avatar lands.
+    wait(static_cast<float>(frames - 2) / kFramesPerSecond);
+    const engine::Vec2 slot = centerPixel(locate("Button_Slot"));
+    touch(engine::TouchPhase::Began, slot);
+    touch(engine::TouchPhase::Ended, slot);
+    std::set<std::string> fronts;
+    waitFor([&] { return fronts.insert(frontName()), frontName() == "UISlotMachine" && isReady(); },
+            "the slot machine");
+    EXPECT_THAT(fronts, Not(Contains("UIGameReady")));
 }
 
 TEST_F(MainMap, AFarLevelIsReachedByDragging)

@@ -1,4 +1,6 @@
 #include "MapTest.h"
+#include "board/GameQuillacre.h"
+#include "drive/board/BoardHand.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/View.h"
@@ -153,6 +155,27 @@ TEST_F(Settings, OnlyOkStoresACollectedPetAsTheAvatar)
     EXPECT_EQ(frameOf("Image_Head"), pet);
     closeSettings();
     EXPECT_EQ(frameOf("head"), pet);
+}
+
+// The board deals its pet while the chooser is open over it, and must leave the chooser the pictures of the pets.
+TEST_F(Settings, TheChooserOverABoardKeepsItsPetsWhileThePetFliesIn)
+{
+    startAtStage(30, [](UserData& player) {
+        player.lockPets(5);
+        player.addCurrentCoin(10'000);
+    });
+    run("level 30");
+    until("UIGameReady");
+    press("Button_Retry");
+    waitFor([] { return drive::findBoard() && drive::findBoard()->getIsTakingInput(); }, "the board to take input");
+    back();
+    until("UIGameSetting2");
+    openChooser();
+    ASSERT_FALSE(drive::findBoard()->getIsAtRest());
+    waitFor([] { return drive::findBoard()->getIsAtRest(); }, "the deal to end");
+
+    press("image5");
+    EXPECT_EQ(frameOf("Image_Head"), engine::spriteFrames().find("pets_5.png"));
 }
 
 TEST_F(Settings, TheChooserHoldsTogetherOnAWideScreenAndSurvivesAnImpossibleAvatar)

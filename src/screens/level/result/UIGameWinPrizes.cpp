@@ -5,6 +5,7 @@
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/View.h"
+#include "framework/helpers/SheetLoan.h"
 #include "framework/sound/PlaySound.h"
 #include "framework/tools/Tools.h"
 #include "progress/pets/PetManager.h"
@@ -155,12 +156,11 @@ void UIGameWin::playPetCard()
     const Vec2 corner{visible.right() - 214.5f, visible.top() - 105.5f};
     const Vec2 above = corner + Vec2{0, 600};
 
-    UITools::addSpriteAndTexture(kPetSheet);
+    const SheetLoan pets(kPetSheet, StringTools::format("pets_%d.png", m_nPetID));
     addPetCard(this, m_nPetID, from)->run(twirlIntoNotebook(from, corner));
     addSprite(*this, "notebook_small.png", above, kNotebookDepth)
         ->run(sequence(moveTo(0.5f, corner), delay(1.5f), scaleTo(0.1f, 1.2f), scaleTo(0.2f, 0.8f), scaleTo(0.1f, 1),
                        delay(0.5f), moveTo(0.5f, above)));
-    UITools::removeSpriteAndTexture(kPetSheet);
 }
 
 void UIGameWin::playDiamondReward()

@@ -1,8 +1,7 @@
 #include "screens/map/account/AvatarPicture.h"
 
-#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
-#include "framework/helpers/UITools.h"
+#include "framework/helpers/SheetLoan.h"
 #include "progress/pets/PetManager.h"
 #include "progress/player/UserData.h"
 
@@ -38,10 +37,8 @@ void showAvatar(ImageView* image, int head)
 void showChosenAvatar(ImageView* image)
 {
     const int head = getChosenAvatar();
-    const bool needsSheet = head != kOwnHead && !spriteFrames().find(petFrame(head));
-    if (needsSheet)
-        UITools::addSpriteAndTexture(kPetSheet);
+    if (head == kOwnHead)
+        return showAvatar(image, head);
+    const SheetLoan pets(kPetSheet, petFrame(head));
     showAvatar(image, head);
-    if (needsSheet)
-        UITools::removeSpriteAndTexture(kPetSheet);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/View.h"
 #include "engine/ui/ImageView.h"
 #include "framework/screen/UIManager.h"
+#include "framework/screen/UIScene.h"
 #include "framework/sound/MusicManager.h"
 #include "framework/sound/PlaySound.h"
 #include "progress/player/UserData.h"
@@ -119,6 +120,11 @@ void MapScreen::bindBarButtons()
 void MapScreen::bindGuarded(Button* button, std::function<void()> action)
 {
     bindButton(button, guarded(std::move(action)));
+}
+
+bool MapScreen::getIsCanClick() const
+{
+    return m_bIsInitComplete && !isDialogShown() && parent() == tarv::UIManager::getInstance()->getNowScene();
 }
 
 std::function<void()> MapScreen::guarded(std::function<void()> action) const

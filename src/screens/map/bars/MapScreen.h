@@ -38,7 +38,9 @@ protected:
     /// Binds a button to something that happens only while the map is ready and no dialog is shown.
     void bindGuarded(engine::Button* button, std::function<void()> action);
     std::function<void()> guarded(std::function<void()> action) const;
-    bool getIsCanClick() const { return m_bIsInitComplete && !isDialogShown(); }
+    /// While the map is ready, no dialog is shown and it has not been left: what it has started, such as the avatar's
+    /// hop, still runs in the frame in which the next screen opens, and must open nothing over that.
+    bool getIsCanClick() const;
     /// Opens a dialog while the bars zoom out of its way.
     void openMapDialog(tarv::UIDialog* dialog) const { openDialog(dialog, m_pRootWidget); }
     static void setButtonState(engine::Button* button, bool isOpen);

@@ -1,0 +1,129 @@
+#include "monkey/Saves.h"
+
+#include "board/data/CommonData.h"
+#include "drive/Driver.h"
+#include "drive/Shortcuts.h"
+#include "engine/store/KeyValueStore.h"
+#include "progress/player/UserData.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace monkey {
+namespace {
+
+constexpr int kFewCoins = 300;
+constexpr int kManyCoins = 2'000'000;
+constexpr int kManyDiamonds = 5'000;
+constexpr int kLateLevel = CommonData::m_nMaxLevels.back() - 10;
+constexpr int kBalanceStage = 120;
+
+void setPurse(UserData& player, int coins, int diamonds, int lives)
+{
+    player.addCurrentCoin(coins - static_cast<int>(player.getCurrentCoin()));
+    player.addCurrentDiamond(diamonds - static_cast<int>(player.getCurrentDiamond()));
+    player.addLifeCount(lives - player.getLifeCount());
+}
+
+/// With the gifts of the balance map claimed up to that stage.
+void openBalance(UserData& player, int stage)
+{
+    drive::advanceTo(player, CommonData::m_nUnlockLibraLevel + 1);
+    player.setActiveLibraStage(stage - 1);
+    player.setCurrentLibraStage(stage);
+    while (player.getLibraCanGetGiftLevel() <= stage)
+        player.addLibraCanGetGiftLevel();
+}
+
+/// What the desktop host remembers of an account that signed in and never out.
+void rememberSignIn()
+{
+    engine::KeyValueStore cloud(engine::KeyValueStore::pathInWritableDirectory("cloud.db"));
+    cloud.setBool("signedIn", true);
+    if (!cloud.flush())
+        throw drive::Failure("Cannot write the cloud store");
+}
+
+using Recipe = std::function<void(UserData&)>;
+
+const std::map<std::string, Recipe>& recipes()
+{
+    static const std::map<std::string, Recipe> all = {
+        {"new", [](UserData&) {}},
+        {"early", [](UserData& player) { drive::advanceTo(player, 8); }},
+        {"broke",
+         [](UserData& player) {
+             drive::advanceTo(player, 40);
+             setPurse(player, 0, 0, 0);
+         }},
+        {"rich",
+         [](UserData& player) {
+             drive::advanceTo(player, 130);
+             setPurse(player, kManyCoins, kManyDiamonds, 5);
+         }},
+        {"late",
+         [](UserData& player) {
+             drive::advanceTo(player, kLateLevel);
+             setPurse(player, kManyCoins, kManyDiamonds, 5);
+         }},
+        {"balance",
+         [](UserData& player) {
+             openBalance(player, kBalanceStage);
+             setPurse(player, kManyCoins, kFewCoins, 3);
+         }},
+        {"signedin",
+         [](UserData& player) {
+             drive::advanceTo(player, 60);
+             setPurse(player, kFewCoins, 10, 2);
+             rememberSignIn();
+         }},
+    };
+    return all;
+}
+
+} // namespace
+
+std::vector<std::string> saveNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : recipes())
+        names.push_back(name);
+    return names;
+}
+
+void prepareSave(const std::string& name, const std::string& dataFolder, const std::string& contentFolder)
+{
+    const auto recipe = recipes().find(name);
+    if (recipe == recipes().end())
+        throw drive::Failure("There is no save " + name);
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw drive::Failure("Cannot start a process");
+    if (child == 0) {
+        // The child leaves by _exit, so that nothing of the parent's is unwound or flushed twice.
+        try {
+            drive::Driver driver;
+            driver.launchEmpty({.data = dataFolder, .content = contentFolder});
+            recipe->second(*UserData::getInstance());
+            UserData::getInstance()->savaData();
+            driver.shutDown();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+            std::fflush(nullptr);
+            _exit(EXIT_FAILURE);
+        }
+        std::fflush(nullptr);
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw drive::Failure("Cannot prepare the save " + name);
+}
+
+} // namespace monkey
