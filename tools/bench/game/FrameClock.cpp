@@ -3,8 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/View.h"
-#include "screens/map/UINext.h"
 #include "screens/map/UILoading.h"
+#include "screens/map/UINext.h"
 
 #include <GLES2/gl2.h>
 

@@ -17,6 +17,7 @@
 #include "sweep/Journey.h"
 
 #include <json/value.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +25,6 @@
 #include <fstream>
 #include <regex>
 #include <string>
-#include <unistd.h>
 
 using namespace bench;
 using engine::Vec2;
@@ -164,7 +164,8 @@ void compareWithBareGl(const char* what, drive::Driver& driver)
     const FrameFigures figures = compareFrames(kFramesToCompare);
     std::printf("%s: frame %.2f ms, bare GL %.2f ms, game's share %.3f ms, %d draw calls\n", what,
                 figures.frameMilliseconds, figures.bareMilliseconds, figures.stepMilliseconds, figures.mostDrawCalls);
-    report(("  " + std::string(what) + ": frame / bare-GL frame").c_str(), figures.ratio, "x", "<= 2", figures.ratio <= 2);
+    report(("  " + std::string(what) + ": frame / bare-GL frame").c_str(), figures.ratio, "x", "<= 2",
+           figures.ratio <= 2);
     report(("  " + std::string(what) + ": update, traversal, batching").c_str(), figures.stepMilliseconds, "ms",
            "<= 0.5", figures.stepMilliseconds <= 0.5);
     report(("  " + std::string(what) + ": draw calls").c_str(), figures.mostDrawCalls, "", "<= 30",
@@ -257,7 +258,8 @@ try {
 
     std::printf("%-58s %10s %-4s %-14s\n", "figure", "measured", "", "budget");
     const double online = askChild("--launch online");
-    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5", online >= 0 && online <= 2.5);
+    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5",
+           online >= 0 && online <= 2.5);
     const double offline = askChild("--launch offline");
     report("Launch to a usable map, network time failing at once", offline, "s", "<= 2.5",
            offline >= 0 && offline <= 2.5);
