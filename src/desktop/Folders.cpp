@@ -44,7 +44,8 @@ void requireContent(const std::string& content)
         throw std::runtime_error("There is no game content in " + content + advice);
     for (const char* file : kFilesToSpeakWith) {
         if (!std::filesystem::exists(content + "/game/" + file, error))
-            throw std::runtime_error("The game content in " + content + " lacks " + file + advice);
+            throw std::runtime_error(
+                std::string("The game content in ").append(content).append(" lacks ").append(file).append(advice));
     }
 }
 

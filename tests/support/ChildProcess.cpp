@@ -14,6 +14,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, std::string 
     : m_outputFile(std::move(outputFile))
 {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command)
         arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);

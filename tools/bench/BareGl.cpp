@@ -83,7 +83,8 @@ Rect BareGl::cardPicture(int card)
 
 Vec2 BareGl::cardPosition(int card)
 {
-    return Vec2(100 + card % 10 * 120, 90 + card / 10 * 60);
+    const int row = card / 10;
+    return Vec2(100 + card % 10 * 120, 90 + row * 60);
 }
 
 void BareGl::drawFrame(int frame)

@@ -15,6 +15,7 @@ float GameQuillacre::checkCardIsNeedMove(float wait)
         return 0;
 
     std::vector<Vec2> cards;
+    cards.reserve(m_mapCardInfos.size());
     for (const auto& [id, card] : m_mapCardInfos)
         cards.push_back(spriteOf(card).getDestPoint());
     const ScrollRule rule(arrow->getMoveDir(), arrow->getDestPoint(), g_cCanTouchRect);

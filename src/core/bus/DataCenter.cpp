@@ -35,7 +35,9 @@ void DataCenter::removeData(Data* data)
 
 void DataCenter::broadCastAll(DATA_MSG_ID id, engine::Object* object)
 {
-    deliver(m_receivers, id, object);
+    // A copy, since a receiver may join or leave the bus.
+    const Receivers receivers = m_receivers;
+    deliver(receivers, id, object);
 }
 
 void DataCenter::broadCastTo(DATA_MSG_ID id, Data* data, engine::Object* object)
@@ -44,7 +46,7 @@ void DataCenter::broadCastTo(DATA_MSG_ID id, Data* data, engine::Object* object)
         return;
     Receivers order = m_receivers;
     std::ranges::stable_partition(order, [&](const auto& entry) { return receiver(entry) == data; });
-    deliver(std::move(order), id, object);
+    deliver(order, id, object);
 }
 
 void DataCenter::sendTo(DATA_MSG_ID id, Data* data, engine::Object* object)
@@ -75,7 +77,7 @@ Data* DataCenter::receiver(const std::weak_ptr<Data*>& entry)
     return self ? *self : nullptr;
 }
 
-void DataCenter::deliver(Receivers receivers, DATA_MSG_ID id, engine::Object* object)
+void DataCenter::deliver(const Receivers& receivers, DATA_MSG_ID id, engine::Object* object)
 {
     ++m_nBroadcastDepth;
     for (const auto& entry : receivers) {

@@ -37,7 +37,7 @@ private:
     using Receivers = std::vector<std::weak_ptr<Data*>>;
 
     static Data* receiver(const std::weak_ptr<Data*>& entry);
-    void deliver(Receivers receivers, DATA_MSG_ID id, engine::Object* object);
+    void deliver(const Receivers& receivers, DATA_MSG_ID id, engine::Object* object);
 
     static inline std::uint64_t s_ulArrivalGlogal = 0;
 

@@ -1,6 +1,7 @@
 #include "core/text/StringTools.h"
 
 #include <algorithm>
+#include <compare>
 
 namespace tarv {
 
@@ -21,7 +22,7 @@ int compareSignedBytes(const std::string& a, const std::string& b)
 {
     const auto order = std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end(),
                                                               [](signed char x, signed char y) { return x <=> y; });
-    return (order > 0) - (order < 0);
+    return static_cast<int>(std::is_gt(order)) - static_cast<int>(std::is_lt(order));
 }
 
 template <typename Number>

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <string>
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::array kAddresses = {TABLEWREN_RATE_URL, TABLEWREN_PRIVACY_URL, TABLEWREN_TERMS_URL,
                                    TABLEWREN_MORE_GAMES_URL};
+constexpr const char* kSupportMail = TABLEWREN_SUPPORT_MAIL;
 
 void open(const std::string& url)
 {
@@ -36,8 +38,9 @@ void openLink(Link link)
 
 void writeSupportMail(int level)
 {
-    const std::string address = TABLEWREN_SUPPORT_MAIL;
-    open(address.empty() ? "" : "mailto:" + address + "?subject=Tablewren%20level%20" + std::to_string(level));
+    open(*kSupportMail == '\0'
+             ? ""
+             : std::string("mailto:") + kSupportMail + "?subject=Tablewren%20level%20" + std::to_string(level));
 }
 
 } // namespace desktop

@@ -27,7 +27,7 @@ std::string fromJavaString(JNIEnv* env, jstring text)
     if (!text || env->PushLocalFrame(referencesNeeded) != JNI_OK)
         return {};
 
-    const jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
+    jmethodID getBytes = env->GetMethodID(env->GetObjectClass(text), "getBytes", "(Ljava/lang/String;)[B");
     const auto bytes = static_cast<jbyteArray>(env->CallObjectMethod(text, getBytes, charsetName(env)));
     std::string result;
     if (!clearedException(env)) {
@@ -46,10 +46,10 @@ jstring toJavaString(JNIEnv* env, std::string_view text)
 
     const auto length = static_cast<jsize>(text.size());
     jobject result = nullptr;
-    if (const jbyteArray bytes = env->NewByteArray(length)) {
+    if (jbyteArray bytes = env->NewByteArray(length)) {
         env->SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-        const jclass stringClass = env->FindClass("java/lang/String");
-        const jmethodID decode = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
+        jclass stringClass = env->FindClass("java/lang/String");
+        jmethodID decode = env->GetMethodID(stringClass, "<init>", "([BLjava/lang/String;)V");
         result = env->NewObject(stringClass, decode, bytes, charsetName(env));
     }
     clearedException(env);

@@ -49,8 +49,8 @@ struct Method
 
 jobject instanceOf(JNIEnv* env, jclass owner, const std::string& className)
 {
-    const jmethodID getInstance = env->GetStaticMethodID(owner, "getInstance", ("()L" + className + ";").c_str());
-    const jobject instance = getInstance ? env->CallStaticObjectMethod(owner, getInstance) : nullptr;
+    jmethodID getInstance = env->GetStaticMethodID(owner, "getInstance", ("()L" + className + ";").c_str());
+    jobject instance = getInstance ? env->CallStaticObjectMethod(owner, getInstance) : nullptr;
     return env->ExceptionCheck() ? nullptr : instance;
 }
 
@@ -73,6 +73,7 @@ Method lookUp(JNIEnv* env, const JavaCall& call)
 JavaValue invoke(const Method& method, const JavaCall& call)
 {
     std::vector<jvalue> values;
+    values.reserve(call.arguments.size());
     for (const JavaValue& argument : call.arguments)
         values.push_back(std::visit(ToJava{method.env}, argument));
     const jvalue* arguments = values.data();
@@ -90,7 +91,7 @@ JavaValue invoke(const Method& method, const JavaCall& call)
         method.call(&JNIEnv::CallStaticVoidMethodA, &JNIEnv::CallVoidMethodA, arguments);
         return {};
     default:
-        const jobject text = method.call(&JNIEnv::CallStaticObjectMethodA, &JNIEnv::CallObjectMethodA, arguments);
+        jobject text = method.call(&JNIEnv::CallStaticObjectMethodA, &JNIEnv::CallObjectMethodA, arguments);
         return method.env->ExceptionCheck() ? std::string() : fromJavaString(method.env, static_cast<jstring>(text));
     }
 }

@@ -45,7 +45,7 @@ Coverage convolved(const Coverage& shape, const std::vector<float>& weights, int
             float sum = 0;
             for (int i = -reach; i <= reach; ++i)
                 sum += weights[i + reach] * shape.at(x + i * stepX, y + i * stepY);
-            result.pixels[y * shape.width + x] = static_cast<std::uint8_t>(sum + 0.5f);
+            result.pixels[y * shape.width + x] = static_cast<std::uint8_t>(std::lround(sum));
         }
     }
     return result;
@@ -58,7 +58,8 @@ Coverage Coverage::padded(int margin) const
     Coverage result{left - margin, top + margin, width + 2 * margin, height + 2 * margin};
     result.pixels.resize(static_cast<std::size_t>(result.width) * result.height);
     for (int y = 0; y < height; ++y)
-        std::copy_n(pixels.begin() + y * width, width, result.pixels.begin() + (y + margin) * result.width + margin);
+        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
+                    result.pixels.begin() + static_cast<std::ptrdiff_t>(y + margin) * result.width + margin);
     return result;
 }
 

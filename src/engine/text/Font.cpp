@@ -118,11 +118,12 @@ Coverage Font::rasterise(unsigned index, float pixelSize) const
         FT_Load_Glyph(m_face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0)
         return {};
 
-    const FT_GlyphSlot slot = m_face->glyph;
+    const FT_GlyphSlotRec* slot = m_face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     Coverage shape{slot->bitmap_left, slot->bitmap_top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
     for (int y = 0; y < shape.height; ++y)
-        std::copy_n(bitmap.buffer + y * bitmap.pitch, shape.width, std::back_inserter(shape.pixels));
+        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, shape.width,
+                    std::back_inserter(shape.pixels));
     return shape;
 }
 

@@ -39,7 +39,7 @@ GlyphImage GlyphAtlas::image(const Glyph& glyph, const GlyphRaster& raster)
 
     // The margin keeps the filter from reaching a neighbour.
     const Coverage shape = glyph.font->rasterise(glyph.index, raster.size);
-    const GlyphImage image = shape.pixels.empty() ? GlyphImage{} : store(shape.spread(spread).blurred(blur).padded(1));
+    GlyphImage image = shape.pixels.empty() ? GlyphImage{} : store(shape.spread(spread).blurred(blur).padded(1));
     m_images.emplace(key, image);
     return image;
 }

@@ -21,7 +21,10 @@ std::string withQuery(std::string url, const NetRequest::Params& params)
 
     char separator = '?';
     for (const auto& [key, value] : params) {
-        url += separator + key + '=' + value;
+        url += separator;
+        url += key;
+        url += '=';
+        url += value;
         separator = '&';
     }
     return url;

@@ -3,6 +3,7 @@
 #include "platform/JniAbout.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace tarv {
 
@@ -65,7 +66,7 @@ void PayManager::payResult(int goodId, bool success, int requestId)
 void PayManager::tellEveryListener(int goodId, bool success)
 {
     // By index, since a listener may open another.
-    for (std::size_t i = 0, count = m_vRecords.size(); i < count; ++i)
+    for (const std::size_t i : std::views::iota(std::size_t{0}, m_vRecords.size()))
         if (PayListener* owner = m_vRecords[i].m_pOwner)
             owner->payResult(goodId, success);
 }

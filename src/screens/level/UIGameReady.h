@@ -24,7 +24,7 @@ private:
     void playFirstUseProps();
     void playFirstUsePropsNext();
     void allowOnly(std::string_view button);
-    void spotlight(std::string_view button);
+    void spotlight(std::string_view name);
 
     bool m_bIsLeaveToMap = false;
     bool m_bIsFirstUseProps = false;

@@ -28,7 +28,7 @@ TEST(MyTime, TimestampsAreReadInUtc)
 TEST(MyTime, EveryDayOfEightCenturiesComesBackAsItsTimestamp)
 {
     constexpr long long Year1600 = -11676096000000;
-    for (long long day = 0; day < 2 * 146097; ++day) {
+    for (long long day = 0; day < 2LL * 146097; ++day) {
         const long long timestamp = Year1600 + day * MyTime::MillisecondsPerDay + day * 293;
         ASSERT_EQ(MyTime(timestamp).toTimestamp(), timestamp);
     }

@@ -70,6 +70,7 @@ protected:
         for (const PlacedGlyph& glyph : layout.glyphs)
             ++lines[glyph.origin.y];
         std::vector<int> lengths;
+        lengths.reserve(lines.size());
         for (const auto& [baseline, length] : lines)
             lengths.push_back(length);
         return lengths;
@@ -170,7 +171,7 @@ TEST_F(TextLabelTest, StaysSharpWhenScaledUp)
 {
     addLabel("I", 15)->setScale(6);
     const Image frame = screenshot();
-    const auto row = frame.pixels.begin() + 50 * frame.width;
+    const auto row = frame.pixels.begin() + std::ptrdiff_t{50} * frame.width;
     const auto isSoft = [](Color pixel) { return pixel.r > 10 && pixel.r < 245; };
     EXPECT_LE(std::count_if(row, row + frame.width, isSoft), 4);
     EXPECT_THAT(row[100], LooksLike(kWhite));

@@ -14,7 +14,7 @@ using CallbackActions = RunningScene;
 TEST_F(CallbackActions, UpdatersCarryValuesIntoTheNextRunAndIntoClones)
 {
     const Ref<MyCallFunc> action =
-        MyCallFunc::create([&](string text) { events += text; }, "a", [](string& text) { ++text[0]; });
+        MyCallFunc::create([&](const string& text) { events += text; }, "a", [](string& text) { ++text[0]; });
     action->initWithFunction([&](double number) { events += std::to_string(static_cast<int>(number)); }, 1,
                              [](double& number) { number *= 2; });
     node->run(repeat(action, 3));

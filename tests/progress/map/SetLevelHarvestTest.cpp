@@ -14,7 +14,7 @@ class Harvest : public MapPage
 protected:
     static Sprite* firstCrop(SetLevel* page, int farm)
     {
-        return static_cast<Sprite*>(cropLayer(page)->children().at(farm * kCropsPerFarm));
+        return static_cast<Sprite*>(cropLayer(page)->children().at(static_cast<std::size_t>(farm) * kCropsPerFarm));
     }
 
     /// Counts the flying pieces that wait left of the screen, and those that wait right of it, fully visible.
@@ -48,9 +48,9 @@ TEST_F(Harvest, ComesFromEveryFinishedFarmOfTheMap)
     };
     for (const Case& c : {Case{5, 1, 0, 0, 0},
                           {6, 1, kPiecesPerFarm, 0, 0},
-                          {451, 2, 10 * kPiecesPerFarm, 100, 0},
-                          {700, 1, 10 * kPiecesPerFarm, 0, 190},
-                          {3451, 2, 10 * kPiecesPerFarm, 100, 1200}}) {
+                          {451, 2, 10L * kPiecesPerFarm, 100, 0},
+                          {700, 1, 10L * kPiecesPerFarm, 0, 190},
+                          {3451, 2, 10L * kPiecesPerFarm, 100, 1200}}) {
         SCOPED_TRACE(c.level);
         reach(c.level);
         node->removeAllChildren();

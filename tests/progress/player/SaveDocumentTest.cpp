@@ -93,7 +93,7 @@ TEST_F(SaveDocument, OddValuesAreRepairedOrRefused)
         {"m_mapLockPets", R"("3,1,0;;x;4,1")", R"("0,1,-1;3,1,-1")"},
     };
     for (const auto& [key, stored, loaded] : cases) {
-        loadDocument("{\"" + key + "\":" + stored + "}");
+        loadDocument(std::string("{\"").append(key).append("\":").append(stored).append("}"));
         EXPECT_EQ(document()[key], json(loaded)) << key << " " << stored;
     }
 }

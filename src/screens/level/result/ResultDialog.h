@@ -24,7 +24,7 @@ protected:
     engine::Text* countOf(const Row& row) const { return widget<engine::Text>(row.panel, "Label_Count"); }
     engine::Text* nameOf(const Row& row) const { return widget<engine::Text>(row.panel, "Label_Name"); }
     /// Binds a button and keeps it hidden until the total is counted.
-    engine::Button* addWayOut(std::string_view button, std::function<void()> onClick);
+    engine::Button* addWayOut(std::string_view name, std::function<void()> onClick);
 
     /// Unfolds the rows one after another, and returns their sum.
     int unfoldRows(int completion, int stars, int streaks);

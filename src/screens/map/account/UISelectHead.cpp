@@ -137,7 +137,8 @@ void UISelectHead::initGrid(Vec2 origin)
     m_pChooseImage->run(repeatForever(sequence(scaleTo(0.2f, 1.2f), scaleTo(0.2f, 1))));
 
     for (int i = 0; i < kColumns * kRows; ++i) {
-        const Vec2 corner(i % kColumns, kRows - 1 - i / kColumns);
+        const int row = kRows - 1 - i / kColumns;
+        const Vec2 corner(i % kColumns, row);
         const Vec2 middle = origin + (corner + kCenter) * kPitch;
         ImageView* cell = addImage(m_pContent, Picture::frame(kPlainCell), "image" + std::to_string(i), middle, Cells);
         cell->setUserNumber(i);

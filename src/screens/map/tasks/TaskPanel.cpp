@@ -138,7 +138,8 @@ void TaskPanel::showProgress(const TaskInfo& task)
     const int goal = task.getTaskNeedCompleteCount();
     const bool isCounted = goal > 1;
     m_pLabelTime->setText(UITools::getTimeString(static_cast<float>(task.getNowPlayTime())));
-    m_pProgressBar->setPercent(isCounted ? static_cast<float>(100LL * done / goal) : 0);
+    const long long percent = isCounted ? 100LL * done / goal : 0;
+    m_pProgressBar->setPercent(static_cast<float>(percent));
     m_pLabelProgress->setText((isCounted ? std::to_string(done) + "/" : "") + std::to_string(goal));
 }
 

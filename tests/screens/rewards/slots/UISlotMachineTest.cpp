@@ -106,8 +106,8 @@ TEST_F(SlotMachineTest, SavesAsASpinStartsExactlyWhatTheReelsThenShow)
         ASSERT_EQ(text("Label_20"), std::to_string(20 * bet));
         ASSERT_EQ(text("Label_CoinCount"), std::to_string(400 * bet));
         Goods expected = owned();
-        expected[Diamonds] -= 20 * bet;
-        expected[Coins] += 400 * bet;
+        expected[Diamonds] -= 20LL * bet;
+        expected[Coins] += 400LL * bet;
 
         press("Button_Spin");
         wait(0.1f);
@@ -120,7 +120,7 @@ TEST_F(SlotMachineTest, SavesAsASpinStartsExactlyWhatTheReelsThenShow)
 
         for (int row = 0; row < 3; ++row) {
             const SlotInfo win = winShownIn(row);
-            expected[win.kind] += bet * win.amount();
+            expected[win.kind] += static_cast<long long>(bet) * win.amount();
             multiples.insert(win.multiple);
             EXPECT_EQ(locate(kLines[row]).isVisible(), win.multiple > 0);
         }
