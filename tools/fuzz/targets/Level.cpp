@@ -5,9 +5,9 @@
 #include "engine/scene/View.h"
 #include "fuzz/Rig.h"
 #include "fuzz/Target.h"
+#include "progress/player/UserData.h"
 #include "screens/map/UINext.h"
 
-#include <ranges>
 #include <vector>
 
 namespace fuzz {
@@ -15,12 +15,21 @@ namespace {
 
 /// A level that no tutorial stops.
 constexpr int kStage = 200;
-/// Enough for the deal, and a few moves after it.
-constexpr float kDealTime = 3;
+/// Longer than any deal or move.
+constexpr int kMostSettlingFrames = 10 * drive::Driver::kFramesPerSecond;
 constexpr int kMostTaps = 6;
+
+/// Until the board takes the next touch, or is gone.
+void settle(Rig& rig)
+{
+    for (int frame = 0; frame < kMostSettlingFrames && drive::findBoard() && !rig.isReady(); ++frame)
+        rig.step();
+}
 
 void playLevel(Rig& rig, const std::string& input)
 {
+    // The tutorial of the boosters would take the taps.
+    UserData::getInstance()->setIsFirstUseProps(false);
     auto& level = *GamePlayData::getInstance();
     level.init(GAME_MODE::Normal, kStage);
     rig.replaceFile("scene/levels/" + level.getSelectLevelName(), input);
@@ -28,24 +37,32 @@ void playLevel(Rig& rig, const std::string& input)
     if (!LevelFile::load(level.getSelectLevelName()))
         return;
 
+    // A board that cannot be built gives way to the main map.
     UINext::open(NEXT_SCENE::Board);
-    rig.wait(kDealTime);
+    rig.step();
+    for (int frame = 0; frame < kMostSettlingFrames && rig.frontName() == "UINext"; ++frame)
+        rig.step();
     if (!drive::findBoard())
         return;
+    settle(rig);
 
     // A tap may take cards off the board, or the board off the stage.
     std::vector<int> ids;
     for (const auto& [id, card] : drive::findBoard()->getCardInfos())
         ids.push_back(id);
-    for (const int id : ids | std::views::take(kMostTaps)) {
+    int taps = 0;
+    for (const int id : ids) {
         GameQuillacre* board = drive::findBoard();
-        if (!board)
+        if (!board || taps == kMostTaps)
             break;
         const auto card = board->getCardInfos().find(id);
         if (card == board->getCardInfos().end())
             continue;
-        if (const auto grip = drive::BoardHand(rig).findGrip(*card->second))
+        if (const auto grip = drive::BoardHand(rig).findGrip(*card->second)) {
             rig.tap(engine::view().toPixel(*grip));
+            settle(rig);
+            ++taps;
+        }
     }
     if (GameQuillacre* board = drive::findBoard(); board && !board->getPoolCards().empty()) {
         if (const auto grip = drive::BoardHand(rig).findGrip(*board->getPoolCards().back()))
