@@ -46,15 +46,17 @@ void playLevel(Rig& rig, const std::string& input)
         return;
     settle(rig);
 
-    // A tap may take cards off the board, or the board off the stage.
+    // A tap may take cards off the board, or the board off the stage. One that lands on a dialog could leave a sheet
+    // of the host waiting for an answer, which would keep every later board from the player.
+    const auto isPlaying = [&] { return drive::findBoard() && rig.frontName() == "GameQuillacre"; };
     std::vector<int> ids;
     for (const auto& [id, card] : drive::findBoard()->getCardInfos())
         ids.push_back(id);
     int taps = 0;
     for (const int id : ids) {
-        GameQuillacre* board = drive::findBoard();
-        if (!board || taps == kMostTaps)
+        if (!isPlaying() || taps == kMostTaps)
             break;
+        GameQuillacre* board = drive::findBoard();
         const auto card = board->getCardInfos().find(id);
         if (card == board->getCardInfos().end())
             continue;
@@ -64,7 +66,7 @@ void playLevel(Rig& rig, const std::string& input)
             ++taps;
         }
     }
-    if (GameQuillacre* board = drive::findBoard(); board && !board->getPoolCards().empty()) {
+    if (GameQuillacre* board = drive::findBoard(); isPlaying() && !board->getPoolCards().empty()) {
         if (const auto grip = drive::BoardHand(rig).findGrip(*board->getPoolCards().back()))
             rig.tap(engine::view().toPixel(*grip));
     }
