@@ -14,6 +14,9 @@ using tarv::StringTools;
 
 namespace {
 
+/// Far more than any level deals. A map that asks for more would stall the deal, so its stock is cut to this.
+constexpr long long kMostStockCards = 1000;
+
 /// Mixes the `count` entries from `first` on among themselves.
 void mixPart(std::deque<int>& ids, int first, int count)
 {
@@ -34,14 +37,18 @@ bool GameQuillacre::parseScene(const std::string& name)
 
     bool hasStarScores = false;
     int groupIndex = 0;
+    long long stock = m_nPokerCount;
     for (const TmxObjectGroup& group : map->objectGroups) {
         buildScene(group, groupIndex++);
-        m_nPokerCount += group.properties.integer("PokerCount");
+        stock += group.properties.integer("PokerCount");
         if (const std::string starScores = group.properties.text("ScoreStar"); !starScores.empty()) {
             m_pGamePlay->initScoreStar(starScores);
             hasStarScores = true;
         }
     }
+    if (stock > kMostStockCards)
+        log("The stock of %lld cards is cut to %lld", stock, kMostStockCards);
+    m_nPokerCount = static_cast<int>(std::clamp(stock, 0LL, kMostStockCards));
     m_pGamePlay->initBatterRewards("");
     if (!hasStarScores)
         m_pGamePlay->initScoreStar(static_cast<int>(m_mapCardInfos.size()));

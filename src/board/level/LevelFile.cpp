@@ -54,7 +54,8 @@ const CardAboutInfo& LevelFile::getCardAboutInfo(int width, int height)
 {
     const Vec2 diagonal(static_cast<float>(width), static_cast<float>(height));
     const CardAboutInfo info{std::atan2(diagonal.y, diagonal.x), diagonal.length() / 2};
-    return m_mapCardAboutInfos.try_emplace(width + height, info).first->second;
+    // Wide enough that no map can make the sum overflow.
+    return m_mapCardAboutInfos.try_emplace(static_cast<long long>(width) + height, info).first->second;
 }
 
 /// A map places and turns a card by its lower left corner; the board does so by its centre.

@@ -41,5 +41,5 @@ public:
 private:
     engine::Vec2 readPlacePoint(const engine::TmxProperties& object);
 
-    std::map<int, CardAboutInfo> m_mapCardAboutInfos;
+    std::map<long long, CardAboutInfo> m_mapCardAboutInfos;
 };

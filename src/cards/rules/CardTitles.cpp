@@ -135,7 +135,10 @@ CardValues CardTitles::wildColor(const std::string& title)
 
 CardValues CardTitles::give(const std::string& title)
 {
-    return StringTools::toInt(title) == 0 ? CardValues{} : number(title);
+    const int count = StringTools::toInt(title);
+    if (count == 0)
+        return {};
+    return {{WildPorkType::None, CARD_COLOR::None, 0, std::min(count, kMostGivenCards)}};
 }
 
 CardValues CardTitles::lock(const std::string& title)

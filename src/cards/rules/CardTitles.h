@@ -17,7 +17,9 @@ CardValues wild(const std::string& title);
 /// One value per suit letter. A colour letter replaces them by that colour, anything else by every card.
 CardValues wildColor(const std::string& title);
 
-/// The number of cards to give as one value, or no value when the die decides.
+/// Far more than any level gives; a card that asked for more would bury the board in cards.
+constexpr int kMostGivenCards = 99;
+/// The number of cards to give as one value, at most `kMostGivenCards`, or no value when the die decides.
 CardValues give(const std::string& title);
 
 /// One value per slot, bottom slot first.

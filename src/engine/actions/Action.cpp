@@ -22,11 +22,4 @@ void Action::seek(float seconds)
     update(seconds >= m_duration ? 1 : seconds / m_duration);
 }
 
-float Action::countTime(float elapsed)
-{
-    const float counted = std::exchange(m_isFirstStep, false) ? 0 : elapsed;
-    m_elapsed += counted;
-    return counted;
-}
-
 } // namespace engine

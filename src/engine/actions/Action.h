@@ -36,8 +36,6 @@ public:
 
 protected:
     void setDuration(float seconds) { m_duration = seconds > 0 ? seconds : 0; }
-    /// For overrides of `step`: counts a frame's time and returns how much of it counted.
-    float countTime(float elapsed);
     void setElapsed(float seconds) { m_elapsed = seconds; }
     void finishIfDue() { m_done = m_elapsed >= m_duration; }
 

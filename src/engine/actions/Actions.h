@@ -42,7 +42,6 @@ Action* targeted(Node* node, Action* action);
 
 Action* easeSineIn(Action* action);
 Action* easeSineOut(Action* action);
-Action* easeSineInOut(Action* action);
 Action* easeElasticOut(Action* action, float period = 0.3f);
 
 // Changes over time (Tweens.cpp). Moves of one node that run at the same time add up.
@@ -53,8 +52,6 @@ Action* moveTo(float duration, Vec2 position);
 Action* moveBy(float duration, Vec2 offset);
 /// The control points are positions in the parent, like the end.
 Action* bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
-/// All three points are offsets from the start.
-Action* bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 Action* jumpTo(float duration, Vec2 position, float height, int jumps);
 Action* jumpBy(float duration, Vec2 offset, float height, int jumps);
 
@@ -69,14 +66,12 @@ Action* rotateXBy(float duration, float degrees);
 
 Action* scaleTo(float duration, float scale);
 Action* scaleTo(float duration, float x, float y);
-Action* scaleBy(float duration, float factor);
 Action* skewTo(float duration, Vec2 degrees);
 
 Action* fadeTo(float duration, int opacity);
 Action* fadeIn(float duration);
 Action* fadeOut(float duration);
 Action* tintTo(float duration, Color color);
-Action* blink(float duration, unsigned count);
 
 /// Any other change: `begin` is called at each start and returns the function that shows the state at t.
 using TweenStep = std::function<void(float t)>;

@@ -1,5 +1,4 @@
 #include "engine/actions/Actions.h"
-#include "engine/actions/Blink.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -126,11 +125,6 @@ Action* bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end)
     return travel(duration, [=](Vec2 start, float t) { return onBezier(start, control1, control2, end, t); });
 }
 
-Action* bezierBy(float duration, Vec2 control1, Vec2 control2, Vec2 end)
-{
-    return travel(duration, [=](Vec2 start, float t) { return start + onBezier({}, control1, control2, end, t); });
-}
-
 Action* jumpTo(float duration, Vec2 position, float height, int jumps)
 {
     return travel(duration, [=](Vec2 start, float t) { return mix(start, position, t) + hop(height, jumps, t); });
@@ -181,11 +175,6 @@ Action* scaleTo(float duration, float x, float y)
     return tween(duration, [=](Node& node) { return scaling(node, {x, y}); });
 }
 
-Action* scaleBy(float duration, float factor)
-{
-    return tween(duration, [=](Node& node) { return scaling(node, Vec2{node.scaleX(), node.scaleY()} * factor); });
-}
-
 Action* skewTo(float duration, Vec2 degrees)
 {
     return tween(duration, [=](Node& node) {
@@ -218,11 +207,6 @@ Action* tintTo(float duration, Color color)
                 {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
         };
     });
-}
-
-Action* blink(float duration, unsigned count)
-{
-    return make<Blink>(duration, count);
 }
 
 } // namespace engine

@@ -120,11 +120,6 @@ Action* easeSineOut(Action* action)
     return ease(action, [](float t) { return std::sin(toRadians(90 * t)); });
 }
 
-Action* easeSineInOut(Action* action)
-{
-    return ease(action, [](float t) { return (1 - std::cos(toRadians(180 * t))) / 2; });
-}
-
 Action* easeElasticOut(Action* action, float period)
 {
     return ease(action, [period](float t) { return 1 - std::exp2(-10 * t) * std::cos(toRadians(360 * t / period)); });

@@ -16,7 +16,6 @@ public:
     Animation(const std::vector<SpriteFrame*>& frames, float frameDuration);
 
     const std::vector<Ref<SpriteFrame>>& frames() const { return m_frames; }
-    float frameDuration() const { return m_frameDuration; }
     float duration() const { return m_frameDuration * static_cast<float>(m_frames.size()); }
 
 private:

@@ -14,7 +14,6 @@ public:
 
     Node* stencil() const { return m_stencil; }
     void setStencil(Node* stencil);
-    bool isInverted() const { return m_options.inverted; }
     void setInverted(bool inverted) { m_options.inverted = inverted; }
     /// Only the stencil's texels with more alpha than this count. Without a threshold whole rectangles do.
     void setAlphaThreshold(float threshold) { m_options.alphaThreshold = threshold; }

@@ -25,7 +25,6 @@ public:
 
     /// The key of encrypted sheets. It is only kept: the sheets of the content build are plain.
     using ArchiveKey = std::array<std::uint32_t, 4>;
-    const ArchiveKey& archiveKey() const { return m_archiveKey; }
     void setArchiveKey(const ArchiveKey& key) { m_archiveKey = key; }
 
 private:

@@ -145,7 +145,6 @@ public:
     bool isOnStage() const { return m_onStage; }
     /// Actions and schedules wait while a node is off stage or paused.
     bool isActive() const { return m_onStage && !m_paused; }
-    bool isPaused() const { return m_paused; }
     /// Sets the flag on the whole subtree.
     void setPaused(bool paused);
 
@@ -176,7 +175,6 @@ public:
     void unschedule(std::string_view key);
     /// Has `update` called every frame; lower priorities come first.
     void scheduleUpdate(int priority = 0);
-    void unscheduleUpdate();
     virtual void update(float /*elapsed*/) {}
 
 protected:

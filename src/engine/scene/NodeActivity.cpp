@@ -70,9 +70,4 @@ void Node::scheduleUpdate(int priority)
                          {.priority = priority, .node = this});
 }
 
-void Node::unscheduleUpdate()
-{
-    unschedule(kUpdateKey);
-}
-
 } // namespace engine

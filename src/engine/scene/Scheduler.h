@@ -30,7 +30,6 @@ public:
     void schedule(const void* owner, std::string_view key, Callback callback, ScheduleOptions options = {});
     void unschedule(const void* owner, std::string_view key);
     void unscheduleAll(const void* owner);
-    bool isScheduled(const void* owner, std::string_view key) const { return find(owner, key) != nullptr; }
 
     /// What is scheduled during a step first runs in the next.
     void step(float elapsed);

@@ -28,8 +28,6 @@ struct BitmapFont
 
     /// Has no characters when the image cannot be loaded.
     static std::shared_ptr<const BitmapFont> fromCharacterMap(const std::string& image, Size cell, char first);
-    /// Null, with a log line, when the file is missing or malformed.
-    static std::shared_ptr<const BitmapFont> fromFile(const std::string& file);
 };
 
 } // namespace engine

@@ -14,12 +14,6 @@ BitmapLabel* BitmapLabel::fromCharacterMap(std::string_view text, const std::str
     return make<BitmapLabel>(text, BitmapFont::fromCharacterMap(image, cell, first));
 }
 
-BitmapLabel* BitmapLabel::fromFontFile(std::string_view text, const std::string& file)
-{
-    auto font = BitmapFont::fromFile(file);
-    return font ? make<BitmapLabel>(text, std::move(font)) : nullptr;
-}
-
 BitmapLabel::BitmapLabel(std::string_view text, std::shared_ptr<const BitmapFont> font)
     : Label(text), m_font(std::move(font))
 {

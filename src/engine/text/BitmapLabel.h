@@ -15,8 +15,6 @@ public:
     /// From an image of equal cells, given in units, that holds the characters from `first` on, row by row.
     /// Without the image the label is empty.
     static BitmapLabel* fromCharacterMap(std::string_view text, const std::string& image, Size cell, char first);
-    /// From a ".fnt" file. Null if that cannot be read.
-    static BitmapLabel* fromFontFile(std::string_view text, const std::string& file);
 
     BitmapLabel(std::string_view text, std::shared_ptr<const BitmapFont> font);
 

@@ -47,10 +47,6 @@ TextLabel::TextLabel(std::string_view text, TextStyle style)
     refresh();
 }
 
-TextLabel::TextLabel(std::string_view text, std::string_view font, float fontSize)
-    : TextLabel(text, {.font = std::string(font), .fontSize = fontSize})
-{}
-
 TextLabel::~TextLabel() = default;
 
 void TextLabel::setDefaultFont(const std::string& file)
@@ -81,11 +77,6 @@ void TextLabel::setFont(std::string_view font)
 void TextLabel::setFontSize(float size)
 {
     restyle(&TextStyle::fontSize, size);
-}
-
-void TextLabel::setBold(bool bold)
-{
-    restyle(&TextStyle::bold, bold);
 }
 
 void TextLabel::setTextColor(Color color)

@@ -18,7 +18,6 @@ public:
     static constexpr float kDefaultOutline = -1;
 
     explicit TextLabel(std::string_view text = {}, TextStyle style = {});
-    TextLabel(std::string_view text, std::string_view font, float fontSize);
     ~TextLabel() override;
 
     /// Names the font file that stands for every system font, and lends the characters that other fonts lack.
@@ -29,7 +28,6 @@ public:
 
     void setFont(std::string_view font);
     void setFontSize(float size);
-    void setBold(bool bold);
     void setTextColor(Color color);
     /// A negative width keeps the present outline's, or takes one that suits the font size.
     void setOutline(Color color, float width = kDefaultOutline);
@@ -41,7 +39,6 @@ public:
 
     /// Null returns to the engine's own program. The change shows in the next frame.
     void setProgramProvider(std::unique_ptr<LabelProgramProvider> provider);
-    LabelProgramProvider* programProvider() const { return m_provider.get(); }
 
     TextLabel* cloneLabel() const override;
 

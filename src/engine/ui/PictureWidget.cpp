@@ -54,12 +54,6 @@ void PictureWidget::setSize(Size size)
     resize(size);
 }
 
-void PictureWidget::usePictureSize()
-{
-    m_hasFixedSize = false;
-    resize(pictureSize());
-}
-
 void PictureWidget::resize(Size size)
 {
     if (size == this->size())

@@ -24,8 +24,6 @@ public:
     Size pictureSize() const;
 
     void setSize(Size size) override;
-    /// Lets the size follow the picture again.
-    void usePictureSize();
     /// The borders, in units, that keep their size when the picture is stretched.
     void setSlice(const Insets& borders);
     void setFlippedX(bool flipped);

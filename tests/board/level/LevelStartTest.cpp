@@ -6,6 +6,8 @@
 
 #include <json/value.h>
 
+#include <limits>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -36,6 +38,17 @@ TEST_F(LevelStart, SizesWithTheSameSumOfSidesShareTheirDiagonal)
     LevelFile file;
     EXPECT_FLOAT_EQ(file.getCardAboutInfo(60, 80).m_fRadius, 50);
     EXPECT_FLOAT_EQ(file.getCardAboutInfo(140, 0).m_fRadius, 50);
+
+    // Sums that would overflow an int share nothing with small ones.
+    file.getCardAboutInfo(-1, -1);
+    constexpr int kWidest = std::numeric_limits<int>::max();
+    EXPECT_GT(file.getCardAboutInfo(kWidest, kWidest).m_fRadius, 1e9f);
+}
+
+TEST_F(LevelStart, AStockBeyondAnyLevelIsCutToAThousandCards)
+{
+    openLevel({{1, "H5"}}, std::numeric_limits<int>::max() - 1);
+    EXPECT_EQ(board().getPoolCards().size(), 999u) << "one of them opens the waste";
 }
 
 TEST_F(LevelStart, ALevelThatCannotBeReadMakesNoBoard)

@@ -95,5 +95,6 @@ TEST(CardTitles, Remove)
 
 TEST(CardTitles, Give)
 {
-    expectReadings(CardTitles::give, {{"3", {"{0-0-0-3}"}}, {"", {""}}, {"0", {""}}, {"abc", {""}}});
+    expectReadings(CardTitles::give,
+                   {{"3", {"{0-0-0-3}"}}, {"2147483647", {"{0-0-0-99}"}}, {"", {""}}, {"0", {""}}, {"abc", {""}}});
 }

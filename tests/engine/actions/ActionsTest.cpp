@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 
+#include "engine/actions/Blink.h"
 #include "support/RunningScene.h"
 
 using namespace engine;
@@ -46,7 +47,7 @@ TEST_F(Actions, RotateToCorrectsByOneTurnOnly)
 
 TEST_F(Actions, AnEarlyStopReachesTheStopHookAndSkipsCallbacks)
 {
-    node->run(sequence(targeted(node, easeSineIn(blink(1, 1))), call(note("late"))), 7);
+    node->run(sequence(targeted(node, easeSineIn(make<Blink>(1, 1))), call(note("late"))), 7);
     node->run(sequence(delay(1), call(note("late"))), 7);
     node->run(sequence(delay(1), call(note("kept"))), 8);
     startAndPass(0.1f);

@@ -28,27 +28,8 @@ TEST_F(BitmapLabelTest, CellsAreUnitsInCodeAndNominalPixelsInAnAtlasText)
     EXPECT_THAT(colorAt({110, 50}), LooksLike(kBlue));
 }
 
-TEST_F(BitmapLabelTest, AFontFilePlacesEachCharacter)
+TEST_F(BitmapLabelTest, AMissingImageGivesAnEmptyLabel)
 {
-    writeStripes("page.png", {kRed, kGreen});
-    files.write("font.fnt", "info face=\"Test\" size=20\r\n"
-                            "common lineHeight=20 base=16 pages=1\r\n"
-                            "page id=0 file=\"page.png\"\r\n"
-                            "chars count=2\r\n"
-                            "char id=65 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=20\r\n"
-                            "char id=228 x=10 y=0 width=10 height=10 xoffset=10 yoffset=10 xadvance=20\r\n");
-    auto* label = addAt({100, 50}, BitmapLabel::fromFontFile("Aä\nA", "font.fnt"));
-    EXPECT_EQ(label->size(), Size(40, 40));
-    EXPECT_THAT(colorAt({85, 65}), LooksLike(kRed));
-    EXPECT_THAT(colorAt({115, 55}), LooksLike(kGreen));
-    EXPECT_THAT(colorAt({85, 45}), LooksLike(kRed));
-}
-
-TEST_F(BitmapLabelTest, MissingOrMalformedFilesFailSoftly)
-{
-    files.write("cut.fnt", "common lineHeight=20\npage id=0 file=\"\nchar id=65 x=");
-    EXPECT_EQ(BitmapLabel::fromFontFile("A", "cut.fnt"), nullptr);
-    EXPECT_EQ(BitmapLabel::fromFontFile("A", "absent.fnt"), nullptr);
     EXPECT_EQ(addAt({100, 50}, BitmapLabel::fromCharacterMap("1", "absent.png", {10, 10}, '0'))->size().width, 0);
     EXPECT_THAT(colorAt({100, 50}), LooksLike(kBlack));
 }

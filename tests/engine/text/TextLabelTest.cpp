@@ -42,7 +42,7 @@ class TextLabelTest : public TextScene
 protected:
     TextLabel* addLabel(std::string_view text, float fontSize = 60)
     {
-        return addAt({100, 50}, make<TextLabel>(text, "", fontSize));
+        return addAt({100, 50}, make<TextLabel>(text, TextStyle{.fontSize = fontSize}));
     }
 
     /// The box around the pixels of a colour, in frame pixels with y up.
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(TextLabelTest, ItsSizeFollowsTextAndFontSizeAtOnce)
 {
-    auto* label = make<TextLabel>("", "Sans", 40);
+    auto* label = make<TextLabel>("", TextStyle{.font = "Sans", .fontSize = 40});
     EXPECT_EQ(label->size(), Size());
     label->setText("HH");
     const Size small = label->size();
@@ -227,9 +227,9 @@ TEST_F(TextLabelTest, AProviderSuppliesTheProgramUntilItIsTakenAway)
 TEST_F(TextLabelTest, TheDefaultFontStandsInForOneThatCannotBeRead)
 {
     files.write("broken.ttf", "not a font");
-    const Size expected = make<TextLabel>("Hello", "", 40)->size();
-    EXPECT_EQ(make<TextLabel>("Hello", "broken.ttf", 40)->size(), expected);
-    EXPECT_EQ(make<TextLabel>("Hello", "absent.ttf", 40)->size(), expected);
+    const Size expected = make<TextLabel>("Hello", TextStyle{.fontSize = 40})->size();
+    EXPECT_EQ(make<TextLabel>("Hello", TextStyle{.font = "broken.ttf", .fontSize = 40})->size(), expected);
+    EXPECT_EQ(make<TextLabel>("Hello", TextStyle{.font = "absent.ttf", .fontSize = 40})->size(), expected);
     EXPECT_THAT(takeMissingReports(), ElementsAre(HasSubstr("absent.ttf")));
 }
 

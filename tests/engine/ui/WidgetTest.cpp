@@ -39,9 +39,6 @@ TEST_F(WidgetTest, AnImageFollowsItsPictureUntilItIsGivenASize)
     // As a frame animation on the renderer does.
     static_cast<Sprite*>(image->renderer())->showFile("flag.png");
     EXPECT_THAT(colorAt({155, 65}), LooksLike(kBlue));
-
-    image->usePictureSize();
-    EXPECT_EQ(image->size(), Size(30, 10));
 }
 
 TEST_F(WidgetTest, ALoadingBarCutsAPlainPictureAndShortensASlicedOne)
