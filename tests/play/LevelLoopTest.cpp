@@ -19,13 +19,7 @@ protected:
     void startAt(int stage)
     {
         options.seed = 1;
-        givenPlayer([stage](UserData& player) {
-            advanceTo(player, stage);
-            player.addCurrentCoin(kCoins - static_cast<int>(player.getCurrentCoin()));
-            player.setLastClumRewardDay();
-        });
-        start();
-        until("UISelectLevel");
+        startOnMapAt(stage, kCoins);
     }
 
     void choose(int level)

@@ -101,6 +101,17 @@ void GameTest::givenPlayer(const std::function<void(UserData&)>& change)
     });
 }
 
+void GameTest::startOnMapAt(int stage, int coins)
+{
+    givenPlayer([stage, coins](UserData& player) {
+        advanceTo(player, stage);
+        player.addCurrentCoin(coins - static_cast<int>(player.getCurrentCoin()));
+        player.setLastClumRewardDay();
+    });
+    start();
+    until("UISelectLevel");
+}
+
 void GameTest::advanceTo(UserData& player, int stage)
 {
     drive::advanceTo(player, stage);

@@ -46,6 +46,8 @@ protected:
 
     /// As a player starts it.
     void start();
+    /// On the map with the player at `stage`, with so many coins and the day's bonus taken.
+    void startOnMapAt(int stage, int coins);
     /// Loads what the loading screen does (texts, the common sheet, tasks and the save), and shows an empty screen.
     void startEmpty();
     /// The same, and then opens a screen, or a dialog over the empty one, and waits until it takes input.
