@@ -185,7 +185,8 @@ int measureLaunch(bool offline)
     drive::Driver driver;
     driver.setPainter(&clock);
     driver.launch(optionsIn(data, offline));
-    const double beforeFirstFrame = secondsSince(start);
+    // The launch ends with the first frame, which the clock has counted too.
+    const double beforeFirstFrame = secondsSince(start) - clock.windowSeconds();
     driver.until("UISelectLevel");
     std::printf("%f\n", beforeFirstFrame + clock.windowSeconds());
     std::fprintf(stderr, "Launch: %.3f s before the first frame, then %lld frames in %.3f s, the slowest %.1f ms\n",
