@@ -97,6 +97,11 @@ void Renderer::clipToRect(const Rect& rect, const Matrix& transform, float globa
     m_list->groups[m_group].emplace_back(globalZ, nested);
 }
 
+bool Renderer::isOutside(const Rect& bounds) const
+{
+    return isRecording() && !m_transform.apply(bounds).intersects(m_area);
+}
+
 void Renderer::transformed(const Matrix& transform, const Drawing& content)
 {
     const Matrix outer = std::exchange(m_transform, m_transform * transform);

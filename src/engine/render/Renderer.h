@@ -35,6 +35,8 @@ public:
 
     /// When false, a node need not build its vertices.
     bool isRecording() const { return m_list != nullptr; }
+    /// Whether a rectangle of the world lies wholly outside what is recorded.
+    bool isOutside(const Rect& bounds) const;
 
     /// Vertex colours go to the program as they are: premultiply them unless the blending is straight.
     void drawQuads(const Material& material, std::span<const Quad> quads, const Matrix& transform, float globalZ = 0);

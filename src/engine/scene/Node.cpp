@@ -2,6 +2,7 @@
 
 #include "engine/base/Notifications.h"
 #include "engine/render/ProgramState.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
@@ -57,6 +58,8 @@ void Node::visit(Renderer& renderer)
 {
     if (!m_visible)
         return;
+    if (m_cullMargin >= 0 && renderer.isOutside(worldTransform().apply(reach())))
+        return;
     // By index, because a node may arrange its children as it is drawn.
     std::size_t child = 0;
     std::size_t part = 0;
@@ -69,6 +72,11 @@ void Node::visit(Renderer& renderer)
         m_parts[part]->visit(renderer);
     for (; child < m_children.size(); ++child)
         m_children[child]->visit(renderer);
+}
+
+Rect Node::reach() const
+{
+    return {{-m_cullMargin, -m_cullMargin}, {m_size.width + 2 * m_cullMargin, m_size.height + 2 * m_cullMargin}};
 }
 
 void Node::setPaused(bool paused)

@@ -139,6 +139,10 @@ public:
 
     /// Draws this subtree if it is visible.
     virtual void visit(Renderer& renderer);
+    /// For a node whose subtree keeps within `margin` of its own rectangle: when that lies wholly outside what is
+    /// recorded, the subtree is passed over, which spares the traversal of what a long map has off screen. Frames that
+    /// are not recorded still traverse it.
+    void setCullMargin(float margin) { m_cullMargin = margin; }
 
     // Life on stage
 
@@ -219,7 +223,12 @@ private:
 
     Color m_color;
     Ref<ProgramState> m_programState;
+    /// Its rectangle and the margin around it.
+    Rect reach() const;
+
     bool m_visible = true;
+    /// Negative: never passed over.
+    float m_cullMargin = -1;
     bool m_cascadesOpacity = false;
     bool m_cascadesColor = false;
 

@@ -36,6 +36,9 @@ constexpr int kBackgroundDepth = -1;
 constexpr int kCropLayerDepth = 1;
 constexpr int kSceneButtonDepth = 50;
 constexpr int kLevelNumberDepth = 1000;
+/// The map is ten screens long. What lies this far outside the screen is not even traversed when a frame is drawn:
+/// enough for a pressed button's zoom and a crop's sway.
+constexpr float kCullMargin = 60;
 
 Node* levelNumber(int level, Vec2 buttonPosition)
 {
@@ -170,8 +173,11 @@ void SetLevel::addLevelButton(FarmInfo& farm, Vec2 position, int z)
     button->setPosition(position);
     button->setUserNumber(level);
     farm.m_levelButtons.push_back(button);
+    button->setCullMargin(kCullMargin);
     m_pButtonLayer->addChild(button, z);
-    m_pButtonLayer->addChild(levelNumber(level, position), kLevelNumberDepth);
+    Node* number = levelNumber(level, position);
+    number->setCullMargin(kCullMargin);
+    m_pButtonLayer->addChild(number, kLevelNumberDepth);
 }
 
 void SetLevel::addCrop(FarmInfo& farm, const CustomImageView& pattern, Vec2 position)
@@ -187,6 +193,7 @@ void SetLevel::addCrop(FarmInfo& farm, const CustomImageView& pattern, Vec2 posi
     crop->setVisible(reachedLevel() >= farm.m_nStartLevel);
     crop->setUserNumber(values.integer);
     crop->run(swayInTheWind(farm.m_fSwayAngle));
+    crop->setCullMargin(kCullMargin);
     farm.m_crops.push_back(crop);
 }
 

@@ -162,6 +162,23 @@ TEST_F(Rendering, ClipsToRectanglesThatAreNestedOrTurned)
     EXPECT_EQ(colorAt({190, 90}), kGreen);
 }
 
+TEST_F(Rendering, PassesOverASubtreeThatLiesOutsideWithItsMarginOnlyWhenRecording)
+{
+    int farVisits = 0;
+    int nearVisits = 0;
+    for (auto [x, visits] : {std::pair{260.0f, &farVisits}, {220.0f, &nearVisits}}) {
+        Node* drawing = addDrawing([visits](Renderer&) { ++*visits; });
+        drawing->setSize({20, 20});
+        drawing->setPosition(x, 0);
+        drawing->setCullMargin(30);
+    }
+    screenshot();
+    EXPECT_EQ(farVisits, 0);
+    EXPECT_EQ(nearVisits, 1);
+    stage().step(0);
+    EXPECT_EQ(farVisits, 1);
+}
+
 TEST_F(Rendering, TraversesWithoutTouchingGlUntilSomethingIsRasterised)
 {
     int visits = 0;
