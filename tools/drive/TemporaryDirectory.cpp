@@ -6,7 +6,14 @@
 
 namespace fs = std::filesystem;
 
-TemporaryDirectory::TemporaryDirectory() : m_path(fs::temp_directory_path() / "tablewren-XXXXXX")
+namespace {
+
+/// mkdtemp puts a unique name in place of the last six characters.
+const std::string kNamePattern = "tablewren-" + std::string(6, 'X');
+
+} // namespace
+
+TemporaryDirectory::TemporaryDirectory() : m_path(fs::temp_directory_path() / kNamePattern)
 {
     if (!mkdtemp(m_path.data()))
         throw std::runtime_error("Cannot make " + m_path);

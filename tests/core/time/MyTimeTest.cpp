@@ -6,7 +6,8 @@ using tarv::MyTime;
 
 TEST(MyTime, TimestampsAreReadInUtc)
 {
-    setenv("TZ", "XXX-13", 1);
+    // A zone thirteen hours ahead, far from UTC, so that a local reading would show.
+    setenv("TZ", "<+13>-13", 1);
     const struct
     {
         long long timestamp;
