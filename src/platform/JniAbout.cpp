@@ -176,6 +176,12 @@ void JniAbout::deliverAccountNews(const HubMailbox::Mail& mail)
         notifications().post(g_sMessageLoginOutResult);
 }
 
+void JniAbout::saveChangedRecords()
+{
+    for (SavaDataListener* record : m_setRecords)
+        record->saveIfChanged();
+}
+
 void JniAbout::deliverCloudText(const std::string& text)
 {
     for (SavaDataListener* record : m_setRecords)

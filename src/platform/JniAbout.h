@@ -60,6 +60,8 @@ public:
     std::string getNetSavaData();
     void toGetNetData();
     void addSavaDataListener(SavaDataListener* record) { m_setRecords.insert(record); }
+    /// Has each record save what it has not saved yet; for when the process may end without a word.
+    void saveChangedRecords();
     void removeSavaDataListener(SavaDataListener* record) { m_setRecords.erase(record); }
 
     // Answers, from any thread

@@ -22,7 +22,7 @@ public:
     virtual ContextAttributes contextAttributes() const = 0;
     /// Called once, when the view has its frame size. False ends the process.
     virtual bool launch() = 0;
-    /// Called strictly in pairs.
+    /// Called strictly in pairs, except that the process may end after a background.
     virtual void enterBackground() = 0;
     virtual void enterForeground() = 0;
 };

@@ -102,6 +102,8 @@ void Window::run(const std::function<void()>& beforeFrame)
             std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(stage().frameInterval())), Clock::now());
         std::this_thread::sleep_until(due);
     }
+    // As a phone's application does, the game leaves through the background, which is where it keeps its state.
+    setMinimised(true);
 }
 
 void Window::frame(float elapsed)

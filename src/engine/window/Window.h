@@ -35,8 +35,8 @@ public:
     static std::unique_ptr<Window> open(Application& application, const WindowOptions& options);
     ~Window();
 
-    /// Runs frames, no faster than the stage's frame interval, until the window is closed or the stage quits.
-    /// `beforeFrame` is the host's turn in each.
+    /// Runs frames, no faster than the stage's frame interval, until the window is closed or the stage quits; then
+    /// the application goes to the background, unless it is there already. `beforeFrame` is the host's turn in each.
     void run(const std::function<void()>& beforeFrame = {});
     /// One frame of `run`: waiting events, a step of the stage, and its picture on screen.
     void frame(float elapsed);

@@ -78,6 +78,8 @@ void GameApplication::enterBackground()
     stage().suspend();
     MusicManager::getInstance()->pauseAll();
     RealTimeManager::getInstance()->recordWithOnPause();
+    // A process in the background may be ended without another word, and rewards are shown before they are saved.
+    JniAbout::getInstance()->saveChangedRecords();
 }
 
 void GameApplication::enterForeground()

@@ -54,6 +54,7 @@ std::string languageOfDevice()
 void UserData::initUserdataInfo()
 {
     static_cast<PlayerState&>(*this) = {};
+    forgetLoad();
 
     // These are saved with the record too, and would otherwise pass from one user to the next.
     for (int slot = 0; slot < TaskManager::SlotCount; ++slot)

@@ -202,6 +202,10 @@ public:
     void logUsePropsCount();
     void setLogLoginFacebook();
 
+protected:
+    /// Documents that differ only in the time of their save hold the same record.
+    bool isSameDocument(const std::string& saved, const std::string& now) const override;
+
 private:
     void loadDeviceValues(long long now);
     void storeDeviceValues() const;

@@ -69,6 +69,17 @@ bool UserData::setDataWithJson(const std::string& text)
     return document.has_value();
 }
 
+bool UserData::isSameDocument(const std::string& saved, const std::string& now) const
+{
+    std::optional<Json::Value> before = parseJsonObject(saved);
+    std::optional<Json::Value> after = parseJsonObject(now);
+    if (!before || !after)
+        return false;
+    before->removeMember(kSaveTimeKey);
+    after->removeMember(kSaveTimeKey);
+    return *before == *after;
+}
+
 void UserData::applyDocument(const JsonFields& document, long long now)
 {
     readJson(document);

@@ -95,6 +95,7 @@ void SavaDataListener::loadData()
         savaNetData(m_nVersion, m_sLocalData);
     else if (m_nLocalVersion < m_nVersion)
         savaLocalData(m_nVersion, m_sNetData);
+    m_bIsLoaded = true;
 }
 
 void SavaDataListener::savaData(int versionStep)
@@ -105,6 +106,13 @@ void SavaDataListener::savaData(int versionStep)
         savaLocalData(m_nVersion, document);
     if (static_cast<long long>(m_nVersion) - m_nNetVersion >= VersionsPerUpload)
         savaNetData(m_nVersion, document);
+}
+
+void SavaDataListener::saveIfChanged()
+{
+    // The local copy is the document of the last save, or the one that the load applied or brought up to date.
+    if (m_bIsLoaded && !isSameDocument(m_sLocalData, getJsonData()))
+        savaData();
 }
 
 void SavaDataListener::savaJsonDataFromLua(const std::string& document)

@@ -29,6 +29,9 @@ public:
     void loadData();
     /// A large step forces an upload, and makes this copy win over others made meanwhile.
     void savaData(int versionStep = 1);
+    /// Saves as `savaData` does, for when the process may end unasked: only a record that has been loaded, and only
+    /// if it has changed since it was last saved or loaded.
+    void saveIfChanged();
 
     virtual std::string getJsonData() { return m_sJsonData; }
     virtual bool setDataWithJson(const std::string& /*document*/) { return true; }
@@ -56,6 +59,12 @@ public:
     int getLocalVersion() const { return m_nLocalVersion; }
     int getNetVersion() const { return m_nNetVersion; }
 
+protected:
+    /// For a record that is reset to a new player's: until it is loaded again, it must not replace a stored copy.
+    void forgetLoad() { m_bIsLoaded = false; }
+    /// Whether two documents hold the same record. Texts that differ only in what no player sees may count as same.
+    virtual bool isSameDocument(const std::string& saved, const std::string& now) const { return saved == now; }
+
 private:
     const std::string& ownerId() const;
     bool isOwnerSignedIn() const;
@@ -70,6 +79,7 @@ private:
     std::string m_sLocalData;
     int m_nLocalVersion = -1;
     std::optional<std::string> m_sOwnerId;
+    bool m_bIsLoaded = false;
 };
 
 } // namespace tarv

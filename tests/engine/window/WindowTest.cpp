@@ -80,7 +80,7 @@ TEST_F(DesktopWindow, MinimisingAndRestoringComeInPairsAndCancelATouch)
     EXPECT_EQ(frameWith({change(SDL_WINDOWEVENT_MAXIMIZED), change(SDL_WINDOWEVENT_RESTORED)}), "foreground ");
 }
 
-TEST_F(DesktopWindow, KeysArriveOnceAndClosingEndsTheLoop)
+TEST_F(DesktopWindow, KeysArriveOnceAndClosingEndsTheLoopInTheBackground)
 {
     open();
     std::vector<Key> keys;
@@ -97,6 +97,7 @@ TEST_F(DesktopWindow, KeysArriveOnceAndClosingEndsTheLoop)
             SDL_PushEvent(&quit);
     });
     EXPECT_EQ(frames, 3);
+    EXPECT_EQ(events, "background ") << "the game leaves as from a phone, through the background";
 }
 
 TEST_F(DesktopWindow, WithoutADisplaySaysSoInOneLine)

@@ -10,6 +10,8 @@ namespace {
 
 struct Record : SavaDataListener
 {
+    using SavaDataListener::forgetLoad;
+
     std::string getJsonData() override { return document; }
     bool setDataWithJson(const std::string& text) override
     {
@@ -235,4 +237,31 @@ TEST_F(SaveTest, AFullDiskIsReportedAndTheNextSaveMakesUpForIt)
 
     EXPECT_TRUE(record.savaLocalData(2, "kept"));
     EXPECT_EQ(engine::KeyValueStore(content.path("data/store.db")).getString("userdata"), wrap(2, "kept"));
+}
+
+TEST_F(SaveTest, OnlyALoadedRecordThatChangedIsSavedBeforeTheProcessMayEnd)
+{
+    signIn("ann");
+    store().setString("ann", wrap(5, "ann's"));
+    record.saveIfChanged();
+    record.loadData();
+    takeUploads();
+    record.saveIfChanged();
+    EXPECT_EQ(store().getString("ann"), wrap(5, "ann's")) << "neither before the load nor unchanged";
+
+    record.document = "more";
+    record.saveIfChanged();
+    EXPECT_EQ(store().getString("ann"), wrap(6, "more"));
+
+    // Signed out, and reset for the next user, who has yet to be loaded.
+    CommonInfo::m_sUserId = "userdata";
+    record.document = "ann's, a little later";
+    record.saveIfChanged();
+    EXPECT_EQ(store().getString("ann"), wrap(7, "ann's, a little later"));
+    record.forgetLoad();
+    record.document = "";
+    record.saveIfChanged();
+    EXPECT_EQ(store().getString("ann"), wrap(7, "ann's, a little later"));
+    EXPECT_EQ(store().getString("userdata"), "");
+    EXPECT_THAT(takeUploads(), IsEmpty());
 }

@@ -1,7 +1,9 @@
 #include "MapTest.h"
 #include "board/data/GamePlayData.h"
+#include "core/text/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "engine/store/KeyValueStore.h"
 #include "platform/account/CommonInfo.h"
 
 using testing::Contains;
@@ -77,6 +79,37 @@ TEST_F(Loading, GivesUpOnTheSignInAfterTenSecondsAndALateAnswerMixesNoSaves)
     });
     startOnMap();
     EXPECT_EQ(player().getActiveStage(), 9);
+}
+
+TEST_F(Loading, ABackgroundBeforeTheSaveIsLoadedWritesNothingAndOneAfterwardsOnlyWhatChanged)
+{
+    givenARememberedAccount();
+    const auto stored = [&] {
+        const engine::KeyValueStore onDisk(options.data + "/store.db");
+        return std::vector{onDisk.getString("userdata"), onDisk.getString("local-account"),
+                           onDisk.getString("LastLoginUser")};
+    };
+    const auto before = stored();
+    const auto progress = [&] { return std::stoi(text("Label_Progress")); };
+    start();
+    run("answer signin yes 2");
+    // The record is there from the start, but is loaded only at 21%.
+    for (wait(1); progress() < 21; away(0.5f))
+        ASSERT_TRUE(stored() == before) << "at " << progress() << "%";
+    until("UISelectLevel");
+    EXPECT_EQ(player().getActiveStage(), 9);
+
+    const auto version = [&] {
+        const engine::KeyValueStore onDisk(options.data + "/store.db");
+        return tarv::parseJsonObject(onDisk.getString("local-account")).value()["version"].asInt();
+    };
+    away(1);
+    const int saved = version();
+    away(60);
+    EXPECT_EQ(version(), saved) << "Nothing changed but the time";
+    player().addCurrentCoin(1);
+    away(1);
+    EXPECT_EQ(version(), saved + 1);
 }
 
 using Switching = MapTest;
