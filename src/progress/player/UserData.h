@@ -25,7 +25,8 @@ public:
     // The save document
 
     std::string getJsonData() override;
-    /// Applies a document and rolls the day over. False when it is empty or broken.
+    /// Applies a document and rolls the day over. False when it is empty or broken; a broken one changes nothing, so
+    /// that the copy applied in its place still sees the day's first start.
     bool setDataWithJson(const std::string& text) override;
 
     // Purse. These five stop at 0.

@@ -58,10 +58,12 @@ std::string UserData::getJsonData()
 
 bool UserData::setDataWithJson(const std::string& text)
 {
+    const std::optional<Json::Value> document = parseJsonObject(text);
+    if (!document && !text.empty())
+        return false;
     const long long now = TimeTools::getTimestamp();
     loadDeviceValues(now);
 
-    const std::optional<Json::Value> document = parseJsonObject(text);
     if (document)
         applyDocument(JsonFields(*document), now);
     startDay(now);

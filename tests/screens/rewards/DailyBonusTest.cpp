@@ -1,4 +1,5 @@
 #include "core/time/MyTime.h"
+#include "engine/store/KeyValueStore.h"
 #include "screens/rewards/RewardTest.h"
 #include "screens/rewards/daily/UIDailyBouns.h"
 
@@ -43,4 +44,27 @@ TEST_F(DailyBonusTest, ReportsMilestoneDaysOnlyOnTheDaysFirstStart)
     expectEvents(2, {});
     expectEvents(1, {R"(logEvent("qz_active_days_3", "3"))", R"(logEvent("qz_stay_days_4", "4"))"});
     expectEvents(0, {});
+}
+
+TEST_F(DailyBonusTest, ADamagedSaveThatIsSetAsideStillLeavesTheDaysFirstStart)
+{
+    const long long day = tarv::MyTime::MillisecondsPerDay;
+    inEarlierRun([&] {
+        startEmpty();
+        player().savaData();
+    });
+    options.time += 2 * day;
+    inEarlierRun([&] {
+        startEmpty();
+        player().savaData();
+        // A copy whose wrapper is sound but whose document is not.
+        engine::KeyValueStore::shared().setString("userdata", R"({"data":"{\"m_nCurrentCoin\":","version":90})");
+        engine::KeyValueStore::shared().flush();
+    });
+
+    options.time += day;
+    startWithDialog(UIDailyBouns::create);
+    EXPECT_THAT(engine::KeyValueStore::shared().getString("userdata_damaged"), HasSubstr("m_nCurrentCoin"));
+    EXPECT_EQ(callsOf("logEvent"),
+              (std::vector<std::string>{R"(logEvent("qz_active_days_3", "3"))", R"(logEvent("qz_stay_days_4", "4"))"}));
 }
