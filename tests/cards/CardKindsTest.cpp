@@ -3,6 +3,8 @@
 #include "cards/kinds/GeneralPorkSprite.h"
 #include "cards/lottery/FreeLotteryPorkSprite.h"
 #include "cards/lottery/LotteryPorkSprite.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/ui/Text.h"
 #include "framework/widgets/NumberScroller.h"
 
 #include <algorithm>
@@ -163,6 +165,23 @@ TEST_F(CardKindsTest, OnlyThePickedLotteryCardLightsUp)
         card->showBackSprite(0);
         EXPECT_FALSE(shows(*card, "light.png"));
     }
+}
+
+TEST_F(CardKindsTest, ThePickedLotteryCardsLightShinesOverItsAmountAndUnderItsCoins)
+{
+    FreeLotteryPorkSprite* card = FreeLotteryPorkSprite::create();
+    card->initRewardCoins(1500);
+    std::vector<std::string> drawn;
+    for (const Node* child : card->children()) {
+        for (const char* frame : {"light.png", "poker_gold.png", "poker_reverse.png"}) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child);
+                sprite && sprite->frame() == spriteFrames().frame(frame))
+                drawn.emplace_back(frame);
+        }
+        if (dynamic_cast<const Text*>(child))
+            drawn.emplace_back("1,500");
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre("1,500", "light.png", "poker_gold.png", "poker_reverse.png"));
 }
 
 TEST_F(CardKindsTest, FlipLotteryCardsShowTheirPrize)

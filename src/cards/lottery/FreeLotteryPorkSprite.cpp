@@ -9,8 +9,9 @@ using namespace engine;
 namespace {
 
 constexpr int kLightDepth = 3;
-/// Above the light, which would wash out the amount.
-constexpr int kPrizeDepth = 5;
+constexpr int kCoinsDepth = 5;
+/// The light shines over the amount, and at full strength its white core would wash the amount out.
+constexpr int kLightOpacity = 150;
 
 } // namespace
 
@@ -20,9 +21,10 @@ bool FreeLotteryPorkSprite::init()
 {
     setFace(kFace);
     addBack(kBack);
-    addCoinPicture(kPrizeDepth);
+    addCoinPicture(kCoinsDepth);
     m_pLight = addPicture("light.png", g_cCardSize.center(), kLightDepth);
     m_pLight->run(repeatForever(rotateBy(0.2f, 90)));
+    m_pLight->setOpacity(kLightOpacity);
     m_pLight->setVisible(false);
     return true;
 }
@@ -32,7 +34,7 @@ void FreeLotteryPorkSprite::initRewardCoins(int coins)
     m_nRewardCoins = coins;
     const std::string text = tarv::StringTools::toThousandPlaceString(coins);
     if (!m_pCoinLabel)
-        m_pCoinLabel = addCaption(text, kPrizeDepth);
+        m_pCoinLabel = addCaption(text);
     m_pCoinLabel->setText(text);
 }
 

@@ -19,11 +19,11 @@ void LotteryCardSprite::addCoinPicture(int z)
     addPicture("poker_gold.png", getCardSize().at({0.5f, 0.6f}), z);
 }
 
-Text* LotteryCardSprite::addCaption(const std::string& text, int z)
+Text* LotteryCardSprite::addCaption(const std::string& text)
 {
     auto* caption = make<Text>(text, GameData::getInstance()->getNumFontName(), 40.0f);
     UITools::setTextInfo(caption, kCaptionStyle, -1);
     caption->setPosition(getCardSize().at({0.5f, 0.25f}));
-    addChild(caption, z);
+    addChild(caption, g_nCardOtherSpriteTag);
     return caption;
 }

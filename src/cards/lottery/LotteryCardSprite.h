@@ -15,5 +15,5 @@ protected:
     static constexpr const char* kBack = "poker_reverse.png";
 
     void addCoinPicture(int z = g_nCardOtherSpriteTag);
-    engine::Text* addCaption(const std::string& text, int z = g_nCardOtherSpriteTag);
+    engine::Text* addCaption(const std::string& text);
 };

@@ -98,23 +98,20 @@ void rotoZoom(const Handover& handover)
 struct Flip
 {
     bool vertical = false;
-    /// How far the pictures lean, in degrees, and how small they are, when they are seen edge on.
+    /// How far the pictures lean, in degrees, when they are seen edge on.
     float lean = 0;
-    float zoom = 1;
 
     void operator()(const Handover& handover) const
     {
         const float half = handover.duration / 2;
         const float side = handover.reversed ? 1 : -1;
-        const auto turn = [&](float degrees, float leaning, float scale) {
-            return together(vertical ? rotateXTo(half, degrees) : rotateYTo(half, degrees), rotateTo(half, leaning),
-                            scaleTo(half, scale));
+        const auto turn = [&](float degrees, float leaning) {
+            return together(vertical ? rotateXTo(half, degrees) : rotateYTo(half, degrees), rotateTo(half, leaning));
         };
         Node& next = handover.newScene;
         vertical ? next.setRotationX(-90 * side) : next.setRotationY(-90 * side);
         next.setRotation(lean * side);
-        next.setScale(zoom);
-        takeTurns(handover, turn(90 * side, lean * side, zoom), turn(0, 0, 1));
+        takeTurns(handover, turn(90 * side, lean * side), turn(0, 0));
     }
 };
 
@@ -245,7 +242,6 @@ void choreograph(TransitionKind kind, const Handover& handover)
     using enum TransitionKind;
     using Shape = ProgressTimer::Shape;
     constexpr float kLean = 30;
-    constexpr float kZoom = 0.5f;
     const std::pair<TransitionKind, Choreography> table[kTransitionKindCount] = {
         {JumpZoom, jumpZoom},
         {RadialWipeAnticlockwise, Wipe{Shape::Clockwise}},
@@ -267,9 +263,6 @@ void choreograph(TransitionKind kind, const Handover& handover)
         {FlipHorizontal, Flip{}},
         {FlipVertical, Flip{.vertical = true}},
         {FlipAngular, Flip{.lean = kLean}},
-        {ZoomFlipHorizontal, Flip{.zoom = kZoom}},
-        {ZoomFlipVertical, Flip{.vertical = true, .zoom = kZoom}},
-        {ZoomFlipAngular, Flip{.lean = kLean, .zoom = kZoom}},
         {ShrinkGrow, shrinkGrow},
         {RotoZoom, rotoZoom},
         {MoveInFromLeft, Enter{kLeft}},

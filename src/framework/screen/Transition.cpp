@@ -7,19 +7,29 @@ using namespace engine;
 namespace tarv {
 namespace {
 
-static_assert(static_cast<int>(TransitionType::SlideInBottom) == kTransitionKindCount,
-              "the engine lists its transitions in the same order, without None");
+constexpr int kFlipsAgain = 3;
 
-bool isFlip(TransitionType type)
+static_assert(static_cast<int>(TransitionType::SlideInBottom) - kFlipsAgain == kTransitionKindCount,
+              "the engine lists its transitions in the same order, without None and the flips again");
+
+TransitionKind kindOf(TransitionType type)
 {
-    return type >= TransitionType::FlipHorizontal && type <= TransitionType::ZoomFlipAngular;
+    int number = static_cast<int>(type);
+    if (type >= TransitionType::FlipHorizontalAgain)
+        number -= kFlipsAgain;
+    return static_cast<TransitionKind>(number - 1);
+}
+
+bool isFlip(TransitionKind kind)
+{
+    return kind >= TransitionKind::FlipHorizontal && kind <= TransitionKind::FlipAngular;
 }
 
 /// Right over or down over, rather than left over or up over.
-bool flipsSecondWay(TransitionType type, int orientation)
+bool flipsSecondWay(TransitionKind kind, int orientation)
 {
     if (orientation == 0)
-        return type != TransitionType::FlipVertical && type != TransitionType::ZoomFlipVertical;
+        return kind != TransitionKind::FlipVertical;
     return orientation == 2 || orientation == 4;
 }
 
@@ -29,9 +39,10 @@ Transition* makeTransition(TransitionType type, const TransitionParam& param)
 {
     if (type <= TransitionType::None || type > TransitionType::SlideInBottom)
         return nullptr;
+    const TransitionKind kind = kindOf(type);
     const bool reversed =
-        isFlip(type) ? flipsSecondWay(type, param.orientation) : type == TransitionType::PageTurn && param.backwards;
-    return make<Transition>(static_cast<TransitionKind>(static_cast<int>(type) - 1), param.duration, reversed);
+        isFlip(kind) ? flipsSecondWay(kind, param.orientation) : kind == TransitionKind::PageTurn && param.backwards;
+    return make<Transition>(kind, param.duration, reversed);
 }
 
 } // namespace tarv

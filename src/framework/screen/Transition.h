@@ -32,9 +32,10 @@ enum class TransitionType
     FlipHorizontal,
     FlipVertical,
     FlipAngular,
-    ZoomFlipHorizontal,
-    ZoomFlipVertical,
-    ZoomFlipAngular,
+    /// The three flips once more, under numbers of their own.
+    FlipHorizontalAgain,
+    FlipVerticalAgain,
+    FlipAngularAgain,
     ShrinkGrow,
     RotoZoom,
     MoveInLeft,

@@ -73,7 +73,11 @@ TEST_F(Scenes, TransitionTypesChooseTheEnginesTransitionAndItsDirection)
                  {18, {}, TransitionKind::FlipHorizontal, true},
                  {18, {.orientation = 1}, TransitionKind::FlipHorizontal, false},
                  {19, {}, TransitionKind::FlipVertical, false},
-                 {22, {.orientation = 4}, TransitionKind::ZoomFlipVertical, true},
+                 {21, {}, TransitionKind::FlipHorizontal, true},
+                 {22, {}, TransitionKind::FlipVertical, false},
+                 {22, {.orientation = 4}, TransitionKind::FlipVertical, true},
+                 {23, {.orientation = 3}, TransitionKind::FlipAngular, false},
+                 {24, {}, TransitionKind::ShrinkGrow, false},
                  {28, {}, TransitionKind::MoveInFromBottom, false},
                  {33, {}, TransitionKind::SlideInFromBottom, false}};
     for (const auto& [type, param, kind, reversed] : cases) {

@@ -3,9 +3,11 @@
 // the scripted player. Each figure is printed with its budget.
 //
 //   tablewren-bench-game [LEVELS [FIRST]]    the long run goes to LEVELS (200), the timed frames to FIRST (20)
+//   tablewren-bench-game --help
 
 #include "FrameClock.h"
 #include "FrameComparison.h"
+#include "board/data/CommonData.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "drive/Shortcuts.h"
@@ -16,6 +18,7 @@
 #include "progress/player/UserData.h"
 #include "sweep/Journey.h"
 
+#include <CLI/CLI.hpp>
 #include <json/value.h>
 #include <unistd.h>
 
@@ -41,6 +44,38 @@ constexpr int kFramesToCompare = 300;
 /// Over the long run only one frame in so many is drawn, which is enough to keep every picture in use.
 constexpr int kLongRunDrawing = 8;
 constexpr int kLevelsTimed = 30;
+constexpr int kLastLevel = CommonData::m_nMaxLevels.back();
+/// The status with which command-line tools commonly refuse arguments that they cannot read.
+constexpr int kWrongArguments = 2;
+
+struct Choice
+{
+    int longRun = 200;
+    int firstLevels = kFirstLevels;
+    // One figure, taken in a process of its own.
+    std::string launch;
+    bool measuresDrive = false;
+    std::string boardToPrepare;
+    std::string board;
+    int boardLevel = 1;
+};
+
+void describe(CLI::App& app, Choice& choice)
+{
+    const CLI::Range levels(1, kLastLevel);
+    app.add_option("LEVELS", choice.longRun, "How many levels the long run plays")
+        ->check(levels)
+        ->capture_default_str();
+    app.add_option("FIRST", choice.firstLevels, "How many of a new player's first levels are timed frame by frame")
+        ->check(levels)
+        ->capture_default_str();
+    // The bench starts itself with these for the figures that need a process of their own; the help leaves them out.
+    app.add_option("--launch", choice.launch)->check(CLI::IsMember({"online", "offline"}))->group("");
+    app.add_flag("--drive", choice.measuresDrive)->group("");
+    app.add_option("--prepare-board", choice.boardToPrepare)->group("");
+    app.add_option("--board", choice.board)->group("");
+    app.add_option("--level", choice.boardLevel)->check(levels)->group("");
+}
 
 double secondsSince(Clock::time_point start)
 {
@@ -254,20 +289,9 @@ double askChild(const std::string& mode)
     return value;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-try {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--launch")
-        return measureLaunch(argc > 2 && std::string(argv[2]) == "offline");
-    if (mode == "--drive")
-        return measureDriveSpeed();
-    if ((mode == "--prepare-board" || mode == "--board") && argc == 4)
-        return measureBusiestBoard(argv[2], std::stoi(argv[3]), mode == "--prepare-board");
-    const int longRun = argc > 1 ? std::stoi(mode) : 200;
-    const int firstLevels = argc > 2 ? std::stoi(argv[2]) : kFirstLevels;
-
+/// Every figure, each against its budget.
+int measureAll(const Choice& choice)
+{
     std::printf("%-58s %10s %-4s %-14s\n", "figure", "measured", "", "budget");
     const double online = askChild("--launch online");
     report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5",
@@ -289,12 +313,12 @@ try {
         return 1;
     };
 
-    journey.travel({.level = firstLevels + 1, .mostHarvests = 1000});
+    journey.travel({.level = choice.firstLevels + 1, .mostHarvests = 1000});
     if (result.fault)
         return fail("The first levels");
     const double p99 = clock.percentile(99);
     std::printf("A new player's first %d levels: %lld frames, median %.2f ms, with changes of scene p99 %.2f ms\n",
-                firstLevels, clock.frames(), clock.percentile(50), clock.percentile(99, true));
+                choice.firstLevels, clock.frames(), clock.percentile(50), clock.percentile(99, true));
     report("  99th percentile frame outside changes of scene", p99, "ms", "<= 16.7", p99 <= 16.7);
     for (const std::string& frame : clock.slowest(8))
         std::printf("  slow: %s\n", frame.c_str());
@@ -303,26 +327,52 @@ try {
     compareWithBareGl("The map", driver);
     visitAllPages(driver, currentPage(result.level));
     const double afterFirst = residentMegabytes();
-    std::printf("Resident after %d levels and all %d pages: %.1f MB\n", firstLevels, kPages, afterFirst);
+    std::printf("Resident after %d levels and all %d pages: %.1f MB\n", choice.firstLevels, kPages, afterFirst);
 
     clock.drawEvery(kLongRunDrawing);
-    journey.travel({.level = longRun + 1, .mostHarvests = 100000});
+    journey.travel({.level = choice.longRun + 1, .mostHarvests = 100000});
     if (result.fault)
         return fail("The long run");
     returnToMap(driver);
     visitAllPages(driver, currentPage(result.level));
     const double afterLong = residentMegabytes();
-    report(("Resident after " + std::to_string(longRun) + " levels and all pages").c_str(), afterLong, "MB", "<= 450",
-           afterLong <= 450);
+    report(("Resident after " + std::to_string(choice.longRun) + " levels and all pages").c_str(), afterLong, "MB",
+           "<= 450", afterLong <= 450);
     const double growth = afterLong / afterFirst - 1;
     report("  growth over the long run", growth * 100, "%", "<= 10", growth <= 0.1);
     report("Peak resident", peakResidentMegabytes(), "MB", "<= 450", peakResidentMegabytes() <= 450);
 
     const TemporaryDirectory boardData;
     const std::string level = std::to_string(busiestLevel());
-    const std::string prepare = self() + "--prepare-board '" + boardData.path() + "' " + level;
-    const std::string play = self() + "--board '" + boardData.path() + "' " + level;
+    const std::string prepare = self() + "--prepare-board '" + boardData.path() + "' --level " + level;
+    const std::string play = self() + "--board '" + boardData.path() + "' --level " + level;
     return std::system(prepare.c_str()) == 0 && std::system(play.c_str()) == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    CLI::App app(
+        "Measures the whole game, for the release build at 1280 x 720, and prints each figure with its budget.",
+        "tablewren-bench-game");
+    Choice choice;
+    describe(app, choice);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kWrongArguments;
+    }
+
+    if (!choice.launch.empty())
+        return measureLaunch(choice.launch == "offline");
+    if (choice.measuresDrive)
+        return measureDriveSpeed();
+    if (!choice.boardToPrepare.empty())
+        return measureBusiestBoard(choice.boardToPrepare, choice.boardLevel, true);
+    if (!choice.board.empty())
+        return measureBusiestBoard(choice.board, choice.boardLevel, false);
+    return measureAll(choice);
 } catch (const std::exception& failure) {
     std::printf("%s\n", failure.what());
     return 1;

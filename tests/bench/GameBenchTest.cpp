@@ -1,0 +1,54 @@
+#include "engine/files/Files.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Answer
+{
+    std::string output;
+    std::string errors;
+    int status = -1;
+};
+
+Answer benchWith(const std::string& arguments)
+{
+    const TemporaryDirectory folder;
+    const std::string command = "'" TABLEWREN_BENCH_GAME "' " + arguments + " > '" + folder.path("output") + "' 2> '" +
+                                folder.path("errors") + "'";
+    const int status = std::system(command.c_str());
+    return {engine::Files::read(folder.path("output")).value(), engine::Files::read(folder.path("errors")).value(),
+            WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// A wrong argument taken for a level would start the whole bench, and the test would run out of time.
+TEST(GameBench, GivesItsUsageAndRefusesWhatItCannotRead)
+{
+    const Answer help = benchWith("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, HasSubstr("Usage: tablewren-bench-game [OPTIONS] [LEVELS] [FIRST]"));
+    EXPECT_THAT(help.errors, IsEmpty());
+
+    const std::pair<const char*, const char*> wrongAndNamed[] = {{"--bogus", "--bogus"},
+                                                                 {"fifty", "fifty"},
+                                                                 {"12abc", "12abc"},
+                                                                 {"0", "0 not in range"},
+                                                                 {"99999", "99999"},
+                                                                 {"200 20 3", ": 3"},
+                                                                 {"--launch sometimes", "sometimes"}};
+    for (const auto& [wrong, named] : wrongAndNamed) {
+        const Answer refused = benchWith(wrong);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_THAT(refused.output, IsEmpty()) << wrong;
+        EXPECT_THAT(refused.errors, HasSubstr(named)) << wrong;
+    }
+}
+
+} // namespace
