@@ -31,7 +31,7 @@ void setPurse(UserData& player, int coins, int diamonds, int lives)
     player.addLifeCount(lives - player.getLifeCount());
 }
 
-/// With the gifts of the balance map claimed up to `lastClaimed`, and that stage selected.
+/// Open up to `stage`, which is selected, with the gifts of the balance map claimed up to `lastClaimed`.
 void openBalance(UserData& player, int stage, int lastClaimed)
 {
     drive::advanceTo(player, CommonData::m_nUnlockLibraLevel + 1);
