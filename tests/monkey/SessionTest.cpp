@@ -3,15 +3,17 @@
 
 #include <gmock/gmock.h>
 
+using testing::ContainsRegex;
 using testing::EndsWith;
 
 namespace {
 
-std::string playSession(const TemporaryDirectory& folder, const std::string& name)
+std::string playSession(const TemporaryDirectory& folder, const std::string& name,
+                        std::vector<std::string> arguments = {"--save", "balance", "--seed", "5", "--frames", "8000",
+                                                              "--check-every", "3000"})
 {
-    ChildProcess session(
-        {TABLEWREN_MONKEY, "--save", "balance", "--seed", "5", "--frames", "8000", "--check-every", "3000"},
-        folder.path(name));
+    arguments.insert(arguments.begin(), TABLEWREN_MONKEY);
+    ChildProcess session(arguments, folder.path(name));
     EXPECT_EQ(session.waitForStatus(), 0) << session.output();
     return session.output();
 }
@@ -25,6 +27,15 @@ TEST(MonkeySession, IsPlayedAlikeByTheSameArguments)
 
     EXPECT_THAT(first, EndsWith(", well\n"));
     EXPECT_EQ(playSession(folder, "second"), first);
+}
+
+// Its buttons are the gift box's only way out, and they wait for the video's answer; the random touches alone would not
+// find the box.
+TEST(MonkeySession, ReachesTheGiftBoxAndLeavesItsVideoUnanswered)
+{
+    const TemporaryDirectory folder;
+    EXPECT_THAT(playSession(folder, "gift", {"--save", "gift", "--seed", "2", "--frames", "30000"}),
+                ContainsRegex("videos left unanswered on [^\n]*UILibraGiftReward [0-9]+, well"));
 }
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "board/play/CardQueries.h"
 #include "desktop/host/DesktopHost.h"
 #include "drive/Driver.h"
+#include "drive/Script.h"
 #include "drive/board/BoardHand.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/View.h"
 #include "engine/ui/Widget.h"
 
+#include <json/value.h>
+
+#include <algorithm>
 #include <array>
 
 using namespace engine;
@@ -27,6 +31,8 @@ constexpr int kMostBacks = 4;
 constexpr std::array<float, 7> kTimesAway = {0.5f, 5, 90, 1'200, 3'600 * 4, 86'400, 86'400 * 3};
 /// At once, before the next input, during an animation, and long after the player has given up.
 constexpr std::array<float, 5> kAnswerDelays = {0, 0.3f, 2, 8, 45};
+/// Of the taps on a widget of a screen where an errand waits.
+constexpr int kErrandOneIn = 3;
 
 void collectTouchable(Node& node, std::vector<Widget*>& found)
 {
@@ -88,11 +94,27 @@ void RandomPlayer::act()
 
 void RandomPlayer::tapWidget()
 {
+    if (runErrand())
+        return;
     const std::vector<Widget*> widgets = touchableWidgets(m_driver);
     if (widgets.empty())
         return tapAnywhere();
     m_driver.tap(drive::Driver::centerPixel(
         *widgets[static_cast<std::size_t>(m_chance.below(static_cast<int>(widgets.size())))]));
+}
+
+// It draws nothing on a screen without an errand, so that a save without any is played as before.
+bool RandomPlayer::runErrand()
+{
+    const std::string front = m_driver.frontName();
+    const auto errand = std::ranges::find(m_vErrands, front, &Errand::front);
+    if (errand == m_vErrands.end() || m_chance.below(kErrandOneIn) != 0)
+        return false;
+    const std::string line = errand->line();
+    if (line.empty())
+        return false;
+    drive::runCommand(m_driver, line);
+    return true;
 }
 
 /// As an impatient finger does, which must not buy or start anything twice.
@@ -180,6 +202,8 @@ void RandomPlayer::changeAnswers()
     const auto question = static_cast<desktop::Question>(m_chance.below(3));
     const auto reply = static_cast<desktop::Reply>(m_chance.below(3));
     m_driver.host().answer(question, reply, m_chance.pick<float>(kAnswerDelays));
+    if (question == desktop::Question::Video)
+        m_bIsVideoLeftUnanswered = reply == desktop::Reply::Never;
 }
 
 Vec2 RandomPlayer::anywhere()

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 #include "monkey/Chance.h"
+#include "monkey/Saves.h"
 
 #include <vector>
 
@@ -19,16 +20,23 @@ namespace monkey {
 class RandomPlayer
 {
 public:
-    RandomPlayer(drive::Driver& driver, std::uint64_t seed) : m_driver(driver), m_chance(seed) {}
+    RandomPlayer(drive::Driver& driver, std::uint64_t seed, std::vector<Errand> errands = {})
+        : m_driver(driver), m_chance(seed), m_vErrands(std::move(errands))
+    {}
 
     /// One input, and the frames that it takes.
     void act();
+
+    /// Whether the host is now told to leave videos unanswered.
+    bool getIsVideoLeftUnanswered() const { return m_bIsVideoLeftUnanswered; }
 
     /// The buttons and other widgets of the front screen that a touch would reach now, in the order of the tree.
     static std::vector<engine::Widget*> touchableWidgets(const drive::Driver& driver);
 
 private:
     void tapWidget();
+    /// False when it has nothing to do here, or chose not to.
+    bool runErrand();
     void tapTwice();
     void tapCard();
     void tapStock();
@@ -45,6 +53,8 @@ private:
 
     drive::Driver& m_driver;
     Chance m_chance;
+    std::vector<Errand> m_vErrands;
+    bool m_bIsVideoLeftUnanswered = false;
 };
 
 } // namespace monkey

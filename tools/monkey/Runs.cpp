@@ -91,6 +91,11 @@ std::string summaryOf(const SessionResult& result)
     std::string line = std::to_string(result.frames) + " frames, " + std::to_string(result.inputs) + " inputs, " +
                        std::to_string(result.screens) + " screens, " + std::to_string(result.checks) + " checks in " +
                        std::to_string(result.checkFrames) + " frames";
+    if (!result.unansweredVideos.empty()) {
+        line += ", videos left unanswered on";
+        for (const auto& [screen, count] : result.unansweredVideos)
+            line += " " + screen + " " + std::to_string(count);
+    }
     return result.fault.empty() ? line + ", well" : line + ", fault: " + result.fault;
 }
 

@@ -21,6 +21,8 @@ constexpr int kManyCoins = 2'000'000;
 constexpr int kManyDiamonds = 5'000;
 constexpr int kLateLevel = CommonData::m_nMaxLevels.back() - 10;
 constexpr int kBalanceStage = 120;
+constexpr int kFirstGiftWaiting = 105;
+static_assert(kFirstGiftWaiting % CommonData::m_nLabraGetGiftAddLevel == 0);
 
 void setPurse(UserData& player, int coins, int diamonds, int lives)
 {
@@ -29,13 +31,13 @@ void setPurse(UserData& player, int coins, int diamonds, int lives)
     player.addLifeCount(lives - player.getLifeCount());
 }
 
-/// With the gifts of the balance map claimed up to that stage.
-void openBalance(UserData& player, int stage)
+/// Open up to `stage`, which is selected, with the gifts of the balance map claimed up to `lastClaimed`.
+void openBalance(UserData& player, int stage, int lastClaimed)
 {
     drive::advanceTo(player, CommonData::m_nUnlockLibraLevel + 1);
     player.setActiveLibraStage(stage - 1);
     player.setCurrentLibraStage(stage);
-    while (player.getLibraCanGetGiftLevel() <= stage)
+    while (player.getLibraCanGetGiftLevel() <= lastClaimed)
         player.addLibraCanGetGiftLevel();
 }
 
@@ -72,8 +74,14 @@ const std::map<std::string, Recipe>& recipes()
          }},
         {"balance",
          [](UserData& player) {
-             openBalance(player, kBalanceStage);
+             openBalance(player, kBalanceStage, kBalanceStage);
              setPurse(player, kManyCoins, kFewCoins, 3);
+         }},
+        // The gift boxes of the balance map wait to be opened, each in a dialog that only its own buttons can leave.
+        {"gift",
+         [](UserData& player) {
+             openBalance(player, kBalanceStage, kFirstGiftWaiting - 1);
+             setPurse(player, kFewCoins, kFewCoins, 1);
          }},
         {"signedin",
          [](UserData& player) {
@@ -85,7 +93,22 @@ const std::map<std::string, Recipe>& recipes()
     return all;
 }
 
+/// The stage whose gift box is next, while it can be opened.
+std::string openNextGift()
+{
+    const UserData* player = UserData::getInstance();
+    const int gift = player->getLibraCanGetGiftLevel();
+    return gift <= player->getActiveLibraStage() ? "level " + std::to_string(gift) : "";
+}
+
 } // namespace
+
+std::vector<Errand> errandsOf(const std::string& save)
+{
+    if (save != "gift")
+        return {};
+    return {{"UISelectLevel", [] { return "press Button_Libra"; }}, {"UILevelLibra", openNextGift}};
+}
 
 std::vector<std::string> saveNames()
 {

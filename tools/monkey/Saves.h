@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,17 @@ namespace monkey {
 
 /// The names of the prepared saves that a run can start from, in a fixed order.
 std::vector<std::string> saveNames();
+
+/// A way further in that random touches would seldom find: while `front` is in front, the random player now and then
+/// plays the scripted player's line that `line` gives, unless it is empty.
+struct Errand
+{
+    std::string front;
+    std::function<std::string()> line;
+};
+
+/// What the random player seeks from that save; most saves seek nothing.
+std::vector<Errand> errandsOf(const std::string& save);
 
 /// Writes that save into an empty data folder, in a process of its own, since the game's managers last for one.
 /// Throws `drive::Failure` for an unknown name.

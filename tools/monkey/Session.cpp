@@ -3,10 +3,12 @@
 #include "drive/Driver.h"
 #include "drive/TemporaryDirectory.h"
 #include "engine/base/Log.h"
+#include "engine/java/JavaBridge.h"
 #include "monkey/Escape.h"
 #include "monkey/RandomPlayer.h"
 #include "monkey/Saves.h"
 
+#include <optional>
 #include <set>
 
 namespace monkey {
@@ -33,10 +35,16 @@ SessionResult playSession(const SessionPlan& plan)
         prepareSave(plan.save, data, plan.content);
         drive::Options options{.data = data, .content = plan.content, .seed = static_cast<long long>(plan.seed)};
         options.time += kStartStep * static_cast<long long>(plan.seed % kStartSteps);
+        // It outlives the driver, whose calls it hears.
+        std::optional<RandomPlayer> player;
         drive::Driver driver;
+        // The networks are asked in turn until one starts a video; the host starts the first that it is asked for.
+        options.onJavaCall = [&](const engine::JavaCall& call) {
+            if (player && player->getIsVideoLeftUnanswered() && call.method.starts_with("showADSRewardVideo_"))
+                ++result.unansweredVideos[driver.frontName()];
+        };
         driver.launch(options);
-
-        RandomPlayer player(driver, plan.seed);
+        player.emplace(driver, plan.seed, errandsOf(plan.save));
         std::set<std::string> screens;
         long long nextCheck = plan.checkEvery;
         const auto check = [&] {
@@ -49,7 +57,7 @@ SessionResult playSession(const SessionPlan& plan)
         while (result.frames < plan.frames) {
             const long long before = driver.steps();
             try {
-                player.act();
+                player->act();
             } catch (const drive::Failure&) {
                 // An input that could not be given, such as a card that went away meanwhile.
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace monkey {
@@ -23,6 +24,8 @@ struct SessionResult
     int checks = 0;
     long long inputs = 0;
     int screens = 0;
+    /// For each screen in front, the videos that it asked for while the host was to leave them unanswered.
+    std::map<std::string, int> unansweredVideos;
     /// Empty when all was well.
     std::string fault;
 };

@@ -14,6 +14,11 @@ enum class ADS_PLATFORM_TYPE
     Facebook_H,
 };
 
+/// The seconds that a screen which offers no other way on waits for a video's answer; then the video counts as not
+/// watched, and a later answer pays nothing there. A video usually sends the game to the background, where no time
+/// passes, so this only ends the wait for a host that never answers.
+inline constexpr float kVideoPatience = 30;
+
 /// How the game asks for a rewarded video and opens the links that the platform serves.
 class Handler_Advertise
 {

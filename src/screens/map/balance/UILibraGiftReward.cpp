@@ -20,6 +20,7 @@ using AddType = UITools::AddType;
 namespace {
 
 constexpr Size kItemSize{200, 200};
+constexpr int kVideoWaitTag = 1;
 
 struct GiftItem
 {
@@ -137,18 +138,30 @@ void UILibraGiftReward::savaReward() const
     UserData::getInstance()->savaData();
 }
 
-// It listens only from its own request to the answer, so that nobody else's video pays here.
+// It listens only from its own request to the answer, so that nobody else's video pays here. Nothing else leaves the
+// dialog, so the wait has an end.
 void UILibraGiftReward::askForVideo()
 {
     showChoice(false);
     notifications().observe(this, Handler_Advertise::g_sMessageWatchComplete,
                             [this](void* object) { playVedioComplete(object); });
+    run(sequence(delay(kVideoPatience), call([this] {
+                     Handler_Advertise::ZEMB_hideLoadingVideo();
+                     playVedioComplete(nullptr);
+                 })),
+        kVideoWaitTag);
     Handler_Advertise::ZEMB_showRewardVideoAds();
+}
+
+void UILibraGiftReward::stopWaitingForVideo()
+{
+    notifications().forget(this, Handler_Advertise::g_sMessageWatchComplete);
+    stopActions(kVideoWaitTag);
 }
 
 void UILibraGiftReward::playVedioComplete(const void* object)
 {
-    notifications().forget(this, Handler_Advertise::g_sMessageWatchComplete);
+    stopWaitingForVideo();
     if (!Handler_Advertise::getIsWatched(object))
         return showChoice(true);
     savaReward();

@@ -28,6 +28,7 @@ private:
     void savaReward() const;
     void askForVideo();
     void playVedioComplete(const void* object);
+    void stopWaitingForVideo();
     void getReward();
 
     LibraGiftReward m_cLibraGiftReward;

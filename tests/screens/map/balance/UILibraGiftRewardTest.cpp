@@ -96,4 +96,30 @@ TEST_F(UILibraGiftRewardTest, AWatchedVideoPaysASecondTime)
     expectSaved(2, 10);
 }
 
+class UILibraGiftRewardUnansweredTest : public UILibraGiftRewardTest, public WithParamInterface<const char*>
+{};
+
+// The dialog has no Close and ignores back, so without an answer only the end of the wait lets the player out. An
+// answer that comes after it pays nothing.
+TEST_P(UILibraGiftRewardUnansweredTest, GivesTheChoiceBackAfterAWhile)
+{
+    inEarlierRun([&] {
+        openGift(false);
+        run(std::string("answer video ") + GetParam());
+        press("Button_Ads");
+        wait(25);
+        EXPECT_FALSE(locate("Button_Claim").isShown());
+        wait(10);
+        EXPECT_TRUE(locate("Button_Claim").isShown());
+        EXPECT_THAT(javaCalls, Contains("hideWaitVideo()"));
+        keepShot("UILibraGiftRewardAfterAnUnansweredVideo");
+        wait(15);
+        press("Button_Claim");
+        until("UILayer");
+    });
+    expectSaved(1, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Video, UILibraGiftRewardUnansweredTest, Values("never", "yes 45"));
+
 } // namespace
