@@ -29,13 +29,15 @@ TEST(MonkeySession, IsPlayedAlikeByTheSameArguments)
     EXPECT_EQ(playSession(folder, "second"), first);
 }
 
-// Its buttons are the gift box's only way out, and they wait for the video's answer; the random touches alone would not
-// find the box.
-TEST(MonkeySession, ReachesTheGiftBoxAndLeavesItsVideoUnanswered)
+// The gift box's buttons are its only way out, and they wait for the video's answer; the board offers cards for a
+// video only once its stock is out. Random touches alone would find neither.
+TEST(MonkeySession, ReachesTheVideoWaitsAndLeavesThemUnanswered)
 {
     const TemporaryDirectory folder;
-    EXPECT_THAT(playSession(folder, "gift", {"--save", "gift", "--seed", "2", "--frames", "30000"}),
-                ContainsRegex("videos left unanswered on [^\n]*UILibraGiftReward [0-9]+, well"));
+    for (const auto& [seed, screen] : {std::pair{"9", "UILibraGiftReward"}, {"5", "GameQuillacre"}}) {
+        EXPECT_THAT(playSession(folder, seed, {"--save", "gift", "--seed", seed, "--frames", "30000"}),
+                    ContainsRegex(std::string("videos left unanswered on [^\n]*") + screen + " [0-9]+[^\n]*, well"));
+    }
 }
 
 } // namespace

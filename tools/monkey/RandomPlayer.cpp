@@ -31,8 +31,6 @@ constexpr int kMostBacks = 4;
 constexpr std::array<float, 7> kTimesAway = {0.5f, 5, 90, 1'200, 3'600 * 4, 86'400, 86'400 * 3};
 /// At once, before the next input, during an animation, and long after the player has given up.
 constexpr std::array<float, 5> kAnswerDelays = {0, 0.3f, 2, 8, 45};
-/// Of the taps on a widget of a screen where an errand waits.
-constexpr int kErrandOneIn = 3;
 
 void collectTouchable(Node& node, std::vector<Widget*>& found)
 {
@@ -108,7 +106,7 @@ bool RandomPlayer::runErrand()
 {
     const std::string front = m_driver.frontName();
     const auto errand = std::ranges::find(m_vErrands, front, &Errand::front);
-    if (errand == m_vErrands.end() || m_chance.below(kErrandOneIn) != 0)
+    if (errand == m_vErrands.end() || m_chance.below(errand->oneIn) != 0)
         return false;
     const std::string line = errand->line();
     if (line.empty())

@@ -1,8 +1,10 @@
 #include "monkey/Saves.h"
 
+#include "board/GameQuillacre.h"
 #include "board/data/CommonData.h"
 #include "drive/Driver.h"
 #include "drive/Shortcuts.h"
+#include "drive/board/BoardHand.h"
 #include "engine/store/KeyValueStore.h"
 #include "progress/player/UserData.h"
 
@@ -101,13 +103,25 @@ std::string openNextGift()
     return gift <= player->getActiveLibraStage() ? "level " + std::to_string(gift) : "";
 }
 
+/// Draws until the stock is out, and then asks for the cards that a video gives. Random play seldom empties the stock
+/// before it leaves the board.
+std::string askForCardsByVideo()
+{
+    const GameQuillacre* board = drive::findBoard();
+    if (!board || board->getIsGameOver())
+        return "";
+    return board->getPoolCards().empty() ? "press Panel_GiveCardADS" : "stock";
+}
+
 } // namespace
 
 std::vector<Errand> errandsOf(const std::string& save)
 {
     if (save != "gift")
         return {};
-    return {{"UISelectLevel", [] { return "press Button_Libra"; }}, {"UILevelLibra", openNextGift}};
+    return {{"UISelectLevel", [] { return "press Button_Libra"; }},
+            {"UILevelLibra", openNextGift},
+            {"GameQuillacre", askForCardsByVideo, 1}};
 }
 
 std::vector<std::string> saveNames()

@@ -10,12 +10,13 @@ namespace monkey {
 /// The names of the prepared saves that a run can start from, in a fixed order.
 std::vector<std::string> saveNames();
 
-/// A way further in that random touches would seldom find: while `front` is in front, the random player now and then
-/// plays the scripted player's line that `line` gives, unless it is empty.
+/// A way further in that random touches would seldom find: while `front` is in front, the random player plays the
+/// scripted player's line that `line` gives, unless it is empty, in place of one in `oneIn` of its taps on widgets.
 struct Errand
 {
     std::string front;
     std::function<std::string()> line;
+    int oneIn = 3;
 };
 
 /// What the random player seeks from that save; most saves seek nothing.
