@@ -8,6 +8,8 @@
 
 #include <json/value.h>
 
+#include <set>
+
 using namespace engine;
 using LibraStrip::kLastStage;
 
@@ -241,6 +243,22 @@ TEST_F(BalanceModeTest, TheBarsOpenTheirDialogsAndKeepUpWithThem)
     dismiss("UISlotMachine");
     press("Button_Back");
     until("UISelectLevel");
+}
+
+TEST_F(BalanceModeTest, LeavingAsTheMarkerLandsOpensNoStageOverTheNextScreen)
+{
+    givenStage(30);
+    enterMap();
+    pressStage(27);
+    // The touch ends in the frame before the one in which the marker lands.
+    wait(0.5f - 2.0f / kFramesPerSecond);
+    const Vec2 slot = centerPixel(locate("Button_Slot"));
+    touch(TouchPhase::Began, slot);
+    touch(TouchPhase::Ended, slot);
+    std::set<std::string> fronts;
+    waitFor([&] { return fronts.insert(frontName()), frontName() == "UISlotMachine" && isReady(); },
+            "the slot machine");
+    EXPECT_FALSE(fronts.contains("UIGameLibraReady"));
 }
 
 } // namespace

@@ -185,7 +185,9 @@ void UILevelLibra::clickLevelButton(Button* button)
     m_pSelectSprite->run(
         sequence(jumpTo(0.5f, getPlaceOnMap(button), m_rectView.size.height / 2, 1), call([this, stage] {
                      setTouchState(true);
-                     arriveAt(stage);
+                     // The map may have been left while the marker was in the air.
+                     if (getIsCanClick())
+                         arriveAt(stage);
                  })));
 }
 
