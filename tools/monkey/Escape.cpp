@@ -11,6 +11,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace monkey {
 namespace {
@@ -100,7 +101,14 @@ void Escape::leave(const std::string& front)
     const auto others =
         std::ranges::find_if(buttons, [](const engine::Widget* button) { return rankOf(*button) == kWaysOut.size(); });
     const auto waysOut = static_cast<std::size_t>(others - buttons.begin());
-    const std::size_t choice = static_cast<std::size_t>(visit - 1) % (buttons.size() + 2);
+    // A way out that has come back since the last turn goes first. A screen that hides its buttons while it waits
+    // could otherwise be met at the same point of the turns each time they come back.
+    int turn = visit;
+    if (waysOut > std::exchange(m_waysOut[front], waysOut)) {
+        turn = 1;
+        m_visits[front] = 2;
+    }
+    const std::size_t choice = static_cast<std::size_t>(turn - 1) % (buttons.size() + 2);
     if (choice == waysOut) {
         note("[back]");
         m_driver.back();

@@ -33,6 +33,8 @@ private:
 
     drive::Driver& m_driver;
     std::map<std::string, int> m_visits;
+    /// How many ways out each screen showed when it was last met.
+    std::map<std::string, std::size_t> m_waysOut;
     std::deque<std::string> m_trail;
     bool m_hasPlayed = false;
     unsigned m_taps = 0;
