@@ -34,10 +34,10 @@ TEST(MonkeySession, IsPlayedAlikeByTheSameArguments)
 TEST(MonkeySession, ReachesTheVideoWaitsAndLeavesThemUnanswered)
 {
     const TemporaryDirectory folder;
-    for (const auto& [seed, screen] : {std::pair{"9", "UILibraGiftReward"}, {"5", "GameQuillacre"}}) {
-        EXPECT_THAT(playSession(folder, seed, {"--save", "gift", "--seed", seed, "--frames", "30000"}),
+    const std::string line = playSession(folder, "gift", {"--save", "gift", "--seed", "6", "--frames", "30000"});
+    for (const char* screen : {"UILibraGiftReward", "GameQuillacre"})
+        EXPECT_THAT(line,
                     ContainsRegex(std::string("videos left unanswered on [^\n]*") + screen + " [0-9]+[^\n]*, well"));
-    }
 }
 
 } // namespace
