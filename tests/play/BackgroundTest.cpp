@@ -1,11 +1,10 @@
-#include "core/text/JsonText.h"
 #include "engine/scene/View.h"
-#include "engine/store/KeyValueStore.h"
 #include "screens/level/LevelScreenTest.h"
 #include "screens/rewards/RewardTest.h"
 #include "screens/rewards/daily/UIDailyBouns.h"
 #include "screens/rewards/free/UIFreeLottery.h"
 #include "screens/rewards/lottery/UILottery.h"
+#include "support/StoredRecord.h"
 
 #include <json/value.h>
 
@@ -16,12 +15,9 @@ namespace {
 /// What a killed game would find of the guest's purse.
 Purse storedPurse(const std::string& dataFolder)
 {
-    const KeyValueStore onDisk(dataFolder + "/store.db");
-    const std::optional<Json::Value> wrapper = tarv::parseJsonObject(onDisk.getString("userdata"));
-    const std::optional<Json::Value> saved = tarv::parseJsonObject(wrapper ? (*wrapper)["data"].asString() : "");
-    if (!saved)
+    const Json::Value record = storedRecord(dataFolder + "/store.db", "userdata");
+    if (record.isNull())
         return {};
-    const Json::Value& record = *saved;
     return {record["m_nCurrentCoin"].asInt64(), record["m_nCurrentDiamond"].asInt64(), record["m_nFreeCount"].asInt(),
             record["m_nCurrentWildCount"].asInt(), record["m_nCurrentVolcanicCount"].asInt()};
 }

@@ -18,6 +18,8 @@ bool UILoginIn::init()
 void UILoginIn::finish()
 {
     if (isSignedIn()) {
+        // The reload takes the account's record in place of the guest's, which keeps what it gained meanwhile.
+        UserData::getInstance()->saveIfChanged();
         reloadGame();
         return;
     }
