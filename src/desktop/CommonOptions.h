@@ -3,9 +3,26 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
-/// The part of the command line that the game and its scripted player share.
+/// The parts of the command line that the game and its tools share.
 namespace desktop {
+
+/// The status with which command-line programs commonly refuse arguments that they cannot read.
+constexpr int kUsageError = 2;
+
+/// Reads the command line into what `app` describes. When the program is to end at once, returns its status: 0 after
+/// the help or the version, `kUsageError` after arguments that it cannot read, which have been named on stderr.
+inline std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
+{
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : kUsageError;
+    }
+}
 
 inline void addFolderOptions(CLI::App& app, std::string& data, std::string& content)
 {

@@ -62,7 +62,8 @@ try {
     CLI::App app("Tablewren, a card-clearing patience game on a farm.", "tablewren");
     Options options;
     describe(app, options);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
+        return *status;
     return play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& failure) {
     engine::log("%s", failure.what());

@@ -94,7 +94,7 @@ TEST_F(Program, ReadsItsCommandLine)
 {
     EXPECT_THAT(play("--version"), testing::MatchesRegex("Tablewren [0-9.]+\n0\n"));
     for (const std::string size : {"big", "0x0", "1280x720x3", "99999999999x720"})
-        EXPECT_THAT(play("--size " + size), testing::HasSubstr("expected WxH"));
+        EXPECT_THAT(play("--size " + size), testing::ContainsRegex("expected WxH.*\n(.*\n)*2\n$"));
     EXPECT_THAT(play("--time-host a --time-host b --content /nowhere"), failsSaying("no game content"));
 }
 

@@ -29,7 +29,8 @@ try {
                  "tablewren-drive");
     drive::Options options;
     describe(app, options);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
+        return *status;
 
     std::optional<TemporaryDirectory> scratch;
     if (options.data.empty())

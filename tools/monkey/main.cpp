@@ -1,3 +1,4 @@
+#include "desktop/CommonOptions.h"
 #include "engine/base/Log.h"
 #include "monkey/Runs.h"
 #include "monkey/Saves.h"
@@ -48,7 +49,8 @@ try {
                  "tablewren-monkey");
     Choice choice;
     describe(app, choice);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
+        return *status;
 
     if (choice.saves.empty())
         choice.saves = monkey::saveNames();

@@ -1,4 +1,5 @@
 #include "board/data/CommonData.h"
+#include "desktop/CommonOptions.h"
 #include "engine/base/Log.h"
 #include "sweep/Report.h"
 #include "sweep/Sweep.h"
@@ -62,7 +63,8 @@ try {
     plan.jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
     plan.game.seed = 1;
     describe(app, choice, plan);
-    CLI11_PARSE(app, argc, argv);
+    if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
+        return *status;
 
     for (int level = choice.from; level <= std::max(choice.from, choice.to); level += choice.every)
         plan.levels.push_back(level);

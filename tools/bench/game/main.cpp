@@ -8,6 +8,7 @@
 #include "FrameClock.h"
 #include "FrameComparison.h"
 #include "board/data/CommonData.h"
+#include "desktop/CommonOptions.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "drive/Shortcuts.h"
@@ -18,7 +19,6 @@
 #include "progress/player/UserData.h"
 #include "sweep/Journey.h"
 
-#include <CLI/CLI.hpp>
 #include <json/value.h>
 #include <unistd.h>
 
@@ -45,8 +45,6 @@ constexpr int kFramesToCompare = 300;
 constexpr int kLongRunDrawing = 8;
 constexpr int kLevelsTimed = 30;
 constexpr int kLastLevel = CommonData::m_nMaxLevels.back();
-/// The status with which command-line tools commonly refuse arguments that they cannot read.
-constexpr int kWrongArguments = 2;
 
 struct Choice
 {
@@ -358,11 +356,8 @@ try {
         "tablewren-bench-game");
     Choice choice;
     describe(app, choice);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? EXIT_SUCCESS : kWrongArguments;
-    }
+    if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
+        return *status;
 
     if (!choice.launch.empty())
         return measureLaunch(choice.launch == "offline");
