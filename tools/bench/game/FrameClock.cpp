@@ -41,6 +41,8 @@ void FrameClock::step(float elapsed)
     if (!isDrawn)
         return;
     m_windowSeconds += std::max(milliseconds, kFrameBudgetMilliseconds) / 1000;
+    if (!m_isKeeping)
+        return;
     const bool isSwitch = wasSwitching || isSwitching() || stage().scene() != before;
     m_drawn.push_back({milliseconds, isSwitch, m_describe && !isSwitch ? m_describe() : std::string()});
 }

@@ -21,6 +21,8 @@ public:
     void describeWith(std::function<std::string()> describe) { m_describe = std::move(describe); }
     /// Draws one frame in so many; the others are only traversed, as the scripted player does.
     void drawEvery(int frames) { m_drawEvery = frames; }
+    /// Keeps no more frames for the percentiles, so that the clock does not grow over a run that reads none of them.
+    void stopKeeping() { m_isKeeping = false; }
     void step(float elapsed) override;
 
     /// Of the frames that were drawn, outside changes of scene unless asked for.
@@ -47,6 +49,7 @@ private:
     std::function<std::string()> m_describe;
     std::vector<Frame> m_drawn;
     int m_drawEvery = 1;
+    bool m_isKeeping = true;
     long long m_frames = 0;
     double m_windowSeconds = 0;
 };

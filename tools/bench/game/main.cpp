@@ -20,14 +20,18 @@
 #include "sweep/Journey.h"
 
 #include <json/value.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 using namespace bench;
 using engine::Vec2;
@@ -44,6 +48,13 @@ constexpr int kFramesToCompare = 300;
 /// Over the long run only one frame in so many is drawn, which is enough to keep every picture in use.
 constexpr int kLongRunDrawing = 8;
 constexpr int kLevelsTimed = 30;
+/// The heap's growth is fitted from here on. The heap steps up as each of the game's features comes in, and this is the
+/// last of them for a long while.
+constexpr int kSettledLevel = CommonData::m_nUnlockRewardLevel;
+/// The heap rises and falls by some 10 MB from one board to the next, so that a slope over fewer levels says little.
+constexpr int kFewestLevelsFitted = 50;
+/// A leak of half a megabyte a level makes 50; the game without one makes about 3, which is the boards' own spread.
+constexpr double kMostGrowthPer100Levels = 10;
 constexpr int kLastLevel = CommonData::m_nMaxLevels.back();
 
 struct Choice
@@ -97,6 +108,42 @@ double peakResidentMegabytes()
             return std::stod(line.substr(6)) / 1024.0;
     }
     return 0;
+}
+
+/// What the process holds on the heap, by the allocator's own count: the chunks in use and those mapped singly, which
+/// include the GL driver's textures. Unlike the resident size it leaves out the freed memory that the allocator keeps,
+/// which varies by 100 MB from one run to the next, so that it stands still unless something is kept.
+double heapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+struct HeapSample
+{
+    /// After so many levels.
+    int level;
+    double megabytes;
+};
+
+/// In megabytes a level, by least squares.
+double slopeOf(const std::vector<HeapSample>& samples)
+{
+    double meanLevel = 0;
+    double meanMegabytes = 0;
+    for (const HeapSample& sample : samples) {
+        meanLevel += sample.level;
+        meanMegabytes += sample.megabytes;
+    }
+    meanLevel /= static_cast<double>(samples.size());
+    meanMegabytes /= static_cast<double>(samples.size());
+    double covariance = 0;
+    double variance = 0;
+    for (const HeapSample& sample : samples) {
+        covariance += (sample.level - meanLevel) * (sample.megabytes - meanMegabytes);
+        variance += (sample.level - meanLevel) * (sample.level - meanLevel);
+    }
+    return covariance / variance;
 }
 
 void report(const char* what, double value, const char* unit, const char* budget, bool isWithin)
@@ -287,6 +334,29 @@ double askChild(const std::string& mode)
     return value;
 }
 
+/// The slope of the heap over the later levels of the long run. A leak shows in it whatever the resident size does.
+void reportHeapGrowth(const std::vector<HeapSample>& samples)
+{
+    std::vector<HeapSample> fitted;
+    std::ranges::copy_if(samples, std::back_inserter(fitted),
+                         [](const HeapSample& sample) { return sample.level >= kSettledLevel; });
+    if (std::ssize(fitted) < kFewestLevelsFitted) {
+        std::printf(
+            "Heap growth: not measured, as its slope takes at least %d levels of the long run from level %d on\n",
+            kFewestLevelsFitted, kSettledLevel);
+        return;
+    }
+    const int first = fitted.front().level;
+    const int last = fitted.back().level;
+    const auto [least, most] = std::ranges::minmax(fitted, {}, &HeapSample::megabytes);
+    std::printf("Heap in use by malloc's count, after each of levels %d to %d: %.1f to %.1f MB\n", first, last,
+                least.megabytes, most.megabytes);
+    const double growth = slopeOf(fitted) * 100;
+    const std::string what =
+        "  heap growth per 100 levels, slope over levels " + std::to_string(first) + " to " + std::to_string(last);
+    report(what.c_str(), growth, "MB", "<= 10", growth <= kMostGrowthPer100Levels);
+}
+
 /// Every figure, each against its budget.
 int measureAll(const Choice& choice)
 {
@@ -328,7 +398,14 @@ int measureAll(const Choice& choice)
     std::printf("Resident after %d levels and all %d pages: %.1f MB\n", choice.firstLevels, kPages, afterFirst);
 
     clock.drawEvery(kLongRunDrawing);
-    journey.travel({.level = choice.longRun + 1, .mostHarvests = 100000});
+    clock.stopKeeping();
+    // Level by level, which plays the same games as a single journey would: each step goes on where the last stopped.
+    std::vector<HeapSample> heap;
+    for (int reached = 0; result.level <= choice.longRun && result.level > reached && !result.fault;) {
+        reached = result.level;
+        journey.travel({.level = reached + 1, .mostHarvests = 100000});
+        heap.push_back({result.level - 1, heapMegabytes()});
+    }
     if (result.fault)
         return fail("The long run");
     returnToMap(driver);
@@ -336,8 +413,7 @@ int measureAll(const Choice& choice)
     const double afterLong = residentMegabytes();
     report(("Resident after " + std::to_string(choice.longRun) + " levels and all pages").c_str(), afterLong, "MB",
            "<= 450", afterLong <= 450);
-    const double growth = afterLong / afterFirst - 1;
-    report("  growth over the long run", growth * 100, "%", "<= 10", growth <= 0.1);
+    reportHeapGrowth(heap);
     report("Peak resident", peakResidentMegabytes(), "MB", "<= 450", peakResidentMegabytes() <= 450);
 
     const TemporaryDirectory boardData;
