@@ -68,6 +68,7 @@ TEST(GameBench, GivesItsUsageAndRefusesWhatItCannotRead)
                                                                  {"0", "0 not in range"},
                                                                  {"99999", "99999"},
                                                                  {"200 20 3", ": 3"},
+                                                                 {"20 21", "FIRST: 21 is above LEVELS, 20"},
                                                                  {"--launch sometimes", "sometimes"}};
     for (const auto& [wrong, named] : wrongAndNamed) {
         const Answer refused = benchWith(wrong);

@@ -20,8 +20,14 @@ namespace {
 
 /// Time for a screen to open whatever it opens by itself.
 constexpr float kGlance = 1.5f;
-/// Far more screens a level than the way takes; it ends a journey that goes round in circles.
-constexpr int kMostScreensPerLevel = 60;
+/// Far more screens than the hardest level takes to be won, with its lost games and the harvests that pay for them;
+/// it ends a journey that goes round in circles.
+constexpr int kMostScreensWithoutANewLevel = 1500;
+/// Far more than the map opens by itself on the way back to it, with the taps that a gift takes to turn a card.
+constexpr int kMostScreensToRest = 200;
+/// The map goes on by itself to the next level, or to a gift, within this time of taking touches, even after it has
+/// celebrated a button that has just opened.
+constexpr float kMapGoesOnWithin = 5;
 
 /// The dialogs that only need a button pressed. Any other is left by the back key.
 const std::map<std::string, std::string> kButtons = {
@@ -55,18 +61,42 @@ void Journey::travel()
 
 void Journey::travel(Goal goal)
 try {
-    const int mostScreens = m_screens + kMostScreensPerLevel * (goal.level - m_result.level);
     for (; m_result.level < goal.level && m_result.harvests <= goal.mostHarvests; ++m_screens) {
-        if (m_screens == mostScreens)
+        if (m_screens - m_screensAtLevel == kMostScreensWithoutANewLevel)
             throw drive::Failure("Gets no further than " + m_driver.frontName());
         showSignOfLife();
         m_driver.wait(kGlance);
         m_driver.waitFor([this] { return m_driver.isReady(); }, "a screen to be ready");
         answerScreen(m_driver.frontName());
         requireNothingMissing();
+        if (player().getActiveStage() != m_result.level)
+            m_screensAtLevel = m_screens + 1;
         m_result.level = player().getActiveStage();
         m_result.coins = player().getCurrentCoin();
     }
+} catch (const drive::Failure& failure) {
+    m_result.fault.set(failure.what());
+}
+
+void Journey::restOnMap()
+try {
+    for (int screens = 0; screens < kMostScreensToRest; ++screens, ++m_screens) {
+        showSignOfLife();
+        m_driver.wait(kGlance);
+        m_driver.waitFor([this] { return m_driver.isReady(); }, "a screen to be ready");
+        const std::string name = m_driver.frontName();
+        if (name == "UISelectLevel" && isTaughtToHarvest())
+            harvest();
+        else if (name == "UISelectLevel" && isCalm())
+            return;
+        else if (name == "UIGameReady")
+            m_driver.back();
+        else if (name != "UISelectLevel")
+            answerScreen(name);
+        requireNothingMissing();
+        m_result.coins = player().getCurrentCoin();
+    }
+    throw drive::Failure("Does not rest on the map, but comes to " + m_driver.frontName());
 } catch (const drive::Failure& failure) {
     m_result.fault.set(failure.what());
 }
@@ -109,10 +139,22 @@ void Journey::playBoard()
     m_driver.waitFor([this] { return m_driver.frontName() != "GameQuillacre"; }, "the end of the level");
 }
 
+bool Journey::isCalm()
+{
+    const engine::Node* map = m_driver.front();
+    m_driver.wait(kMapGoesOnWithin);
+    return m_driver.front() == map && m_driver.isReady();
+}
+
+/// The map spotlights the harvest once it opens, and takes no other touch until it has been collected.
+bool Journey::isTaughtToHarvest() const
+{
+    return m_result.level >= CommonData::m_nUnlockHarvestLevel && m_result.harvests == 0;
+}
+
 void Journey::useMap()
 {
-    const bool isTaughtToHarvest = m_result.level >= CommonData::m_nUnlockHarvestLevel && m_result.harvests == 0;
-    if (isTaughtToHarvest || !canPayForAGame())
+    if (isTaughtToHarvest() || !canPayForAGame())
         harvest();
     else
         drive::runCommand(m_driver, "level " + std::to_string(player().getActiveStage()));

@@ -23,13 +23,19 @@ public:
     /// With a painter, every frame from the launch on is drawn by it.
     Journey(const drive::Options& options, JourneyResult& result, drive::FramePainter* painter = nullptr);
 
-    /// Until the player is at the goal's level, or a fault ends the way; it can be taken further later.
+    /// Until the player is at the goal's level, or a fault ends the way; it can be taken further later, as if it had
+    /// never stopped.
     void travel(Goal goal);
     void travel();
+    /// Back to the map, until it rests there: whatever opens is answered, what the map teaches is learnt, and the next
+    /// level's dialog is closed unplayed. A fault is kept as on the way.
+    void restOnMap();
     drive::Driver& driver() { return m_driver; }
 
 private:
     void answerScreen(const std::string& name);
+    bool isTaughtToHarvest() const;
+    bool isCalm();
     void pressWhenShown(const std::string& button);
     void playBoard();
     void useMap();
@@ -40,6 +46,8 @@ private:
     drive::Driver m_driver;
     JourneyResult& m_result;
     int m_screens = 0;
+    /// The screen at which the player last reached a new level.
+    int m_screensAtLevel = 0;
 };
 
 } // namespace sweep

@@ -7,15 +7,14 @@
 
 #include "FrameClock.h"
 #include "FrameComparison.h"
+#include "MapTour.h"
+#include "Progress.h"
 #include "board/data/CommonData.h"
 #include "desktop/CommonOptions.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "drive/Shortcuts.h"
 #include "drive/TemporaryDirectory.h"
-#include "engine/scene/Input.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/View.h"
 #include "progress/player/UserData.h"
 #include "sweep/Journey.h"
 
@@ -28,13 +27,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
 
 using namespace bench;
-using engine::Vec2;
 
 namespace {
 
@@ -43,11 +42,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFirstLevels = 20;
-constexpr int kPages = 14;
 constexpr int kFramesToCompare = 300;
 /// Over the long run only one frame in so many is drawn, which is enough to keep every picture in use.
 constexpr int kLongRunDrawing = 8;
 constexpr int kLevelsTimed = 30;
+/// Each launch is timed so often, in a process of its own, and the budget applies to the median.
+constexpr int kLaunches = 5;
+/// A player who cannot pay for a game waits for a harvest; no run comes near so many.
+constexpr int kMostHarvests = 100000;
 /// The heap's growth is fitted from here on. The heap steps up as each of the game's features comes in, and this is the
 /// last of them for a long while.
 constexpr int kSettledLevel = CommonData::m_nUnlockRewardLevel;
@@ -75,7 +77,8 @@ void describe(CLI::App& app, Choice& choice)
     app.add_option("LEVELS", choice.longRun, "How many levels the long run plays")
         ->check(levels)
         ->capture_default_str();
-    app.add_option("FIRST", choice.firstLevels, "How many of a new player's first levels are timed frame by frame")
+    app.add_option("FIRST", choice.firstLevels,
+                   "How many of a new player's first levels are timed frame by frame, at most LEVELS")
         ->check(levels)
         ->capture_default_str();
     // The bench starts itself with these for the figures that need a process of their own; the help leaves them out.
@@ -84,6 +87,13 @@ void describe(CLI::App& app, Choice& choice)
     app.add_option("--prepare-board", choice.boardToPrepare)->group("");
     app.add_option("--board", choice.board)->group("");
     app.add_option("--level", choice.boardLevel)->check(levels)->group("");
+    // The long run goes on from where the timed levels end, and the memory after LEVELS levels is measured there.
+    app.callback([&choice] {
+        if (choice.firstLevels > choice.longRun)
+            throw CLI::ValidationError("FIRST", std::to_string(choice.firstLevels) + " is above LEVELS, " +
+                                                    std::to_string(choice.longRun) +
+                                                    ": the long run goes on from where the timed levels end");
+    });
 }
 
 double secondsSince(Clock::time_point start)
@@ -146,10 +156,12 @@ double slopeOf(const std::vector<HeapSample>& samples)
     return covariance / variance;
 }
 
-void report(const char* what, double value, const char* unit, const char* budget, bool isWithin)
+/// A row of the table; a note stands beside the verdict.
+void report(const char* what, double value, const char* unit, const char* budget, bool isWithin,
+            const std::string& note = {})
 {
-    std::printf("%-58s %10.2f %-4s %-14s %s\n", what, value, unit, budget, isWithin ? "ok" : "OVER");
-    std::fflush(stdout);
+    std::printf("%-58s %10.2f %-4s %-14s %s", what, value, unit, budget, isWithin ? "ok" : "OVER");
+    std::printf(note.empty() ? "\n" : "%*s%s\n", isWithin ? 4 : 2, "", note.c_str());
 }
 
 drive::Options optionsIn(const TemporaryDirectory& data, bool offline = false)
@@ -181,65 +193,6 @@ int busiestLevel()
         }
     }
     return best;
-}
-
-/// The finger rests before it lifts, so that the map does not coast on.
-void dragBy(drive::Driver& driver, float distance)
-{
-    const Vec2 from = engine::view().frameSize().center();
-    const Vec2 to = from + Vec2{distance, 0};
-    driver.touch(engine::TouchPhase::Began, from);
-    for (int frame = 0; frame < 20; ++frame)
-        driver.touch(engine::TouchPhase::Moved, to);
-    driver.touch(engine::TouchPhase::Ended, to);
-}
-
-void turnPage(drive::Driver& driver, const std::string& sign)
-{
-    const float reach = engine::view().frameSize().width * 0.45f;
-    for (int drags = 0; drags < 60; ++drags) {
-        const float offset = engine::view().frameSize().center().x - drive::Driver::centerPixel(driver.locate(sign)).x;
-        if (std::abs(offset) < reach)
-            break;
-        dragBy(driver, std::clamp(offset, -reach, reach));
-    }
-    driver.press(sign);
-    driver.until("UINext");
-    driver.until("UISelectLevel");
-}
-
-/// To the last page and back to the one that was shown.
-void visitAllPages(drive::Driver& driver, int page)
-{
-    for (int next = page; next < kPages; ++next)
-        turnPage(driver, "Button_SceneAfter");
-    for (int before = kPages; before > page; --before)
-        turnPage(driver, "Button_SceneBefore");
-}
-
-/// From wherever the journey stopped: a level's win leads on to the next level's dialog, which the back key closes.
-void returnToMap(drive::Driver& driver)
-{
-    for (int screens = 0; screens < 20; ++screens) {
-        driver.wait(1.5f);
-        driver.waitFor([&] { return driver.isReady(); }, "a screen to be ready");
-        if (driver.frontName() == "UISelectLevel")
-            return;
-        if (driver.frontName() == "UIGameWin") {
-            const auto isInPlace = [&] {
-                return driver.locate("Button_Next").isShown() && driver.locate("Button_Next").actionCount() == 0;
-            };
-            driver.waitFor(isInPlace, "Button_Next");
-            driver.press("Button_Next");
-        } else
-            driver.back();
-    }
-    throw drive::Failure("Does not get back to the map from " + driver.frontName());
-}
-
-int currentPage(int level)
-{
-    return level <= 200 ? 1 : 2 + (level - 201) / 250;
 }
 
 void compareWithBareGl(const char* what, drive::Driver& driver)
@@ -334,6 +287,40 @@ double askChild(const std::string& mode)
     return value;
 }
 
+/// The median of several launches, each in a process of its own, with the fastest and the slowest beside it.
+void reportLaunches(bool offline, Progress& progress)
+{
+    const std::string network = offline ? "network time failing at once" : "network time answering at once";
+    progress.say("launching the game " + std::to_string(kLaunches) + " times, " + network);
+    std::vector<double> seconds;
+    for (int launch = 0; launch < kLaunches; ++launch)
+        seconds.push_back(askChild(offline ? "--launch offline" : "--launch online"));
+    std::ranges::sort(seconds);
+    const double median = seconds[seconds.size() / 2];
+    char range[80];
+    std::snprintf(range, sizeof range, "%d launches, %.2f to %.2f s", kLaunches, seconds.front(), seconds.back());
+    const bool isComplete = seconds.front() >= 0;
+    report(("Launch to a usable map, " + network).c_str(), median, "s", "<= 2.5", isComplete && median <= 2.5,
+           isComplete ? range : "a launch failed");
+}
+
+/// A level at a time, which plays the same games as a single journey would, since each step goes on where the last
+/// stopped. `afterLevel`, if any, is called after each.
+void travelTo(int goal, sweep::Journey& journey, sweep::JourneyResult& result, Progress& progress,
+              const std::function<void()>& afterLevel = nullptr)
+{
+    while (result.level < goal && !result.fault) {
+        const int before = result.level;
+        journey.travel({.level = before + 1, .mostHarvests = kMostHarvests});
+        if (result.level == before && !result.fault)
+            result.fault.set("Stops at level " + std::to_string(before) + " after " + std::to_string(result.harvests) +
+                             " harvests");
+        if (!result.fault && afterLevel)
+            afterLevel();
+        progress.atLevel(result.level - 1, goal - 1);
+    }
+}
+
 /// The slope of the heap over the later levels of the long run. A leak shows in it whatever the resident size does.
 void reportHeapGrowth(const std::vector<HeapSample>& samples)
 {
@@ -358,15 +345,12 @@ void reportHeapGrowth(const std::vector<HeapSample>& samples)
 }
 
 /// Every figure, each against its budget.
-int measureAll(const Choice& choice)
+int measureAll(const Choice& choice, Progress& progress)
 {
     std::printf("%-58s %10s %-4s %-14s\n", "figure", "measured", "", "budget");
-    const double online = askChild("--launch online");
-    report("Launch to a usable map, network time answering at once", online, "s", "<= 2.5",
-           online >= 0 && online <= 2.5);
-    const double offline = askChild("--launch offline");
-    report("Launch to a usable map, network time failing at once", offline, "s", "<= 2.5",
-           offline >= 0 && offline <= 2.5);
+    reportLaunches(false, progress);
+    reportLaunches(true, progress);
+    progress.say("timing the scripted player");
     const double speed = askChild("--drive");
     report("Scripted player, game time / real time", speed, "x", ">= 100", speed >= 100);
 
@@ -381,7 +365,8 @@ int measureAll(const Choice& choice)
         return 1;
     };
 
-    journey.travel({.level = choice.firstLevels + 1, .mostHarvests = 1000});
+    progress.say("a new player's first " + std::to_string(choice.firstLevels) + " levels, every frame timed");
+    travelTo(choice.firstLevels + 1, journey, result, progress);
     if (result.fault)
         return fail("The first levels");
     const double p99 = clock.percentile(99);
@@ -391,31 +376,35 @@ int measureAll(const Choice& choice)
     for (const std::string& frame : clock.slowest(8))
         std::printf("  slow: %s\n", frame.c_str());
 
-    returnToMap(driver);
+    progress.say("the map and its pages");
+    journey.restOnMap();
+    if (result.fault)
+        return fail("Back on the map");
     compareWithBareGl("The map", driver);
-    visitAllPages(driver, currentPage(result.level));
+    visitAllPages(driver, pageOf(result.level));
     const double afterFirst = residentMegabytes();
     std::printf("Resident after %d levels and all %d pages: %.1f MB\n", choice.firstLevels, kPages, afterFirst);
 
     clock.drawEvery(kLongRunDrawing);
     clock.stopKeeping();
-    // Level by level, which plays the same games as a single journey would: each step goes on where the last stopped.
+    progress.say("the long run, to level " + std::to_string(choice.longRun));
     std::vector<HeapSample> heap;
-    for (int reached = 0; result.level <= choice.longRun && result.level > reached && !result.fault;) {
-        reached = result.level;
-        journey.travel({.level = reached + 1, .mostHarvests = 100000});
+    travelTo(choice.longRun + 1, journey, result, progress, [&] {
         heap.push_back({result.level - 1, heapMegabytes()});
-    }
+    });
     if (result.fault)
         return fail("The long run");
-    returnToMap(driver);
-    visitAllPages(driver, currentPage(result.level));
+    journey.restOnMap();
+    if (result.fault)
+        return fail("Back on the map");
+    visitAllPages(driver, pageOf(result.level));
     const double afterLong = residentMegabytes();
     report(("Resident after " + std::to_string(choice.longRun) + " levels and all pages").c_str(), afterLong, "MB",
            "<= 450", afterLong <= 450);
     reportHeapGrowth(heap);
     report("Peak resident", peakResidentMegabytes(), "MB", "<= 450", peakResidentMegabytes() <= 450);
 
+    progress.say("the busiest board");
     const TemporaryDirectory boardData;
     const std::string level = std::to_string(busiestLevel());
     const std::string prepare = self() + "--prepare-board '" + boardData.path() + "' --level " + level;
@@ -423,13 +412,33 @@ int measureAll(const Choice& choice)
     return std::system(prepare.c_str()) == 0 && std::system(play.c_str()) == 0 ? 0 : 1;
 }
 
+/// The table on standard output, and what is going on on standard error.
+int measureAllSaying(const Choice& choice)
+{
+    Progress progress;
+    progress.say("the game's log goes to " + progress.logPath());
+    int status = 1;
+    try {
+        status = measureAll(choice, progress);
+    } catch (const std::exception& failure) {
+        std::printf("%s\n", failure.what());
+    }
+    char end[80];
+    std::snprintf(end, sizeof end, "%s after %.0f min; the game's log is in ", status == 0 ? "done" : "stopped",
+                  progress.minutes());
+    progress.say(end + progress.logPath());
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
-    CLI::App app(
-        "Measures the whole game, for the release build at 1280 x 720, and prints each figure with its budget.",
-        "tablewren-bench-game");
+    // A line reaches a file or a pipe as soon as it is printed, and the children's lines come in their place.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+    CLI::App app("Measures the whole game, for the release build at 1280 x 720, and prints each figure with its "
+                 "budget. Says on standard error how far it has got, and writes the game's log to a file.",
+                 "tablewren-bench-game");
     Choice choice;
     describe(app, choice);
     if (const std::optional<int> status = desktop::parseCommandLine(app, argc, argv))
@@ -443,7 +452,7 @@ try {
         return measureBusiestBoard(choice.boardToPrepare, choice.boardLevel, true);
     if (!choice.board.empty())
         return measureBusiestBoard(choice.board, choice.boardLevel, false);
-    return measureAll(choice);
+    return measureAllSaying(choice);
 } catch (const std::exception& failure) {
     std::printf("%s\n", failure.what());
     return 1;
