@@ -31,6 +31,8 @@ TEST_F(SteppedJourney, PlaysALevelThatItKeepsLosingUntilItIsWonAndGoesOn)
 {
     sweep::JourneyResult result;
     sweep::Journey journey(options, result);
+    // The first step only finds where the player is.
+    journey.travel({.level = kHardLevel, .mostHarvests = 1000});
     journey.travel({.level = kHardLevel + 1, .mostHarvests = 1000});
     ASSERT_FALSE(result.fault) << result.fault.text.data();
     EXPECT_EQ(result.level, kHardLevel + 1);
