@@ -15,12 +15,7 @@ protected:
     MapTour()
     {
         options.seed = 1;
-        givenPlayer([](UserData& player) {
-            advanceTo(player, GetParam() - 1);
-            player.addCurrentCoin(1'000'000);
-            player.setIsCanClumRewardDay(false);
-            player.setLastClumRewardDay();
-        });
+        givenPlayerAt(GetParam() - 1, 1'000'000);
     }
 };
 

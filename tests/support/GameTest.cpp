@@ -101,13 +101,18 @@ void GameTest::givenPlayer(const std::function<void(UserData&)>& change)
     });
 }
 
-void GameTest::startOnMapAt(int stage, int coins)
+void GameTest::givenPlayerAt(int stage, int coins)
 {
     givenPlayer([stage, coins](UserData& player) {
         advanceTo(player, stage);
         player.addCurrentCoin(coins - static_cast<int>(player.getCurrentCoin()));
         player.setLastClumRewardDay();
     });
+}
+
+void GameTest::startOnMapAt(int stage, int coins)
+{
+    givenPlayerAt(stage, coins);
     start();
     until("UISelectLevel");
 }

@@ -41,6 +41,8 @@ protected:
     void givenPlayer(const std::function<void(UserData&)>& change);
     /// Has won all levels below `stage`, and seen every tutorial.
     static void advanceTo(UserData& player, int stage);
+    /// At `stage`, with so many coins and the day's bonus taken.
+    void givenPlayerAt(int stage, int coins);
 
     // Starting, once in a test
 

@@ -1,4 +1,3 @@
-#include "progress/player/UserData.h"
 #include "support/GameTest.h"
 #include "sweep/Journey.h"
 
@@ -17,12 +16,7 @@ protected:
     SteppedJourney()
     {
         options.seed = kUnluckySeed;
-        givenPlayer([](UserData& player) {
-            advanceTo(player, kHardLevel);
-            player.addCurrentCoin(1'000'000);
-            player.setIsCanClumRewardDay(false);
-            player.setLastClumRewardDay();
-        });
+        givenPlayerAt(kHardLevel, 1'000'000);
     }
 };
 
